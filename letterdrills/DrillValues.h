@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Looks.h"
+
+#include <QString>
+#include <vector>
+
+namespace letters {
+
+// A label laid over the prompt line: the letters that the line names, in orange.
+struct Overlay {
+    QString name;  // "Label8", "Label9", "Label10"
+    QString caption;
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    vb::FontSpec font;
+    bool autoSize = false;
+};
+
+// The prompt line `Label5`: sized to its text from its left edge.
+struct Prompt {
+    QString caption;
+    double left = 0;
+    double top = 1440;
+    double width = 0;  // at design; the line is sized to its text
+    vb::FontSpec font{QStringLiteral("Times New Roman"), 30, true};
+    std::vector<Overlay> overlays;
+};
+
+struct ChoiceButton {
+    QString caption;
+    QString puts;  // the text the button puts into the gap
+    double left = 0;
+    double top = 6960;
+    double width = 1100;
+    double height = 1100;
+    vb::FontSpec font;
+    std::uint32_t color = 0x00FFC0FF;
+};
+
+}  // namespace letters

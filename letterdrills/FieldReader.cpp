@@ -1,0 +1,96 @@
+#include "FieldReader.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace items {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+}  // namespace
+
+FieldReader::FieldReader(QString text) : text_(std::move(text)) {}
+
+bool FieldReader::atEnd() const
+{
+    for (qsizetype i = pos_; i < text_.size(); ++i) {
+        if (!isBlank(text_[i]) && !isLineEnd(text_[i]))
+            return false;
+    }
+    return true;
+}
+
+std::optional<Field> FieldReader::next()
+{
+    if (pos_ >= text_.size())
+        return std::nullopt;
+    unclosed_ = false;
+    while (pos_ < text_.size() && isBlank(text_[pos_]))
+        ++pos_;
+
+    Field field;
+    if (pos_ < text_.size() && text_[pos_] == u'"') {
+        field.quoted = true;
+        const qsizetype close = text_.indexOf(u'"', pos_ + 1);
+        if (close < 0) {
+            unclosed_ = true;
+            field.text = text_.mid(pos_ + 1);
+            pos_ = text_.size();
+            return field;
+        }
+        field.text = text_.mid(pos_ + 1, close - pos_ - 1);
+        pos_ = close + 1;
+        // Anything between the closing quote and the separator is not part of the field.
+        while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_]))
+            ++pos_;
+    } else {
+        const qsizetype begin = pos_;
+        while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_]))
+            ++pos_;
+        field.text = text_.mid(begin, pos_ - begin).trimmed();
+    }
+
+    // Step over the separator: a comma, or one line end (CR LF counts as one).
+    if (pos_ < text_.size()) {
+        if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n')
+            pos_ += 2;
+        else
+            ++pos_;
+    }
+    return field;
+}
+
+QString storedText(const Field& field)
+{
+    if (field.quoted)
+        return field.text;
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    if (!number.match(field.text).hasMatch())
+        return field.text;
+    const double value = field.text.toDouble();
+    if (std::floor(value) == value && std::fabs(value) < 1e15)
+        return QString::number(static_cast<long long>(value));
+    return QString::number(value, 'g', 15);
+}
+
+std::optional<int> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace items

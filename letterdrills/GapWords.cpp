@@ -1,0 +1,194 @@
+#include "GapWords.h"
+
+#include "FieldReader.h"
+
+namespace letters {
+
+QString letters(const QString& word, int from, int to)
+{
+    from = std::max(from, 1);
+    to = std::min(to, int(word.size()));
+    if (to < from)
+        return {};
+    return word.mid(from - 1, to - from + 1);
+}
+
+QString optionalGapWord(const QString& word, int p, const QString& letter)
+{
+    return optionalFilledWord(word, p, letter, QStringLiteral("..."));
+}
+
+QString optionalFilledWord(const QString& word, int p, const QString& letter, const QString& put)
+{
+    const int length = int(word.size());
+    const bool there = letters(word, p, p) == letter;
+    return letters(word, 1, p - 1) + put + letters(word, there ? p + 1 : p, length);
+}
+
+QString replacedGapWord(const QString& word, int p, int width)
+{
+    return replacedFilledWord(word, p, width, QStringLiteral("..."));
+}
+
+QString replacedFilledWord(const QString& word, int p, int width, const QString& put)
+{
+    return letters(word, 1, p - 1) + put + letters(word, p + width, int(word.size()));
+}
+
+QString doublingGapWord(const QString& word, int p, int kind)
+{
+    return doublingFilledWord(word, p, kind, QStringLiteral("..."));
+}
+
+QString doublingFilledWord(const QString& word, int p, int kind, const QString& put)
+{
+    const int length = int(word.size());
+    if (kind == 2)
+        return letters(word, 1, p) + put + letters(word, p + 2, length);
+    if (kind == 1)
+        return letters(word, 1, p) + put + letters(word, p + 1, length);
+    return {};
+}
+
+QString GapRule::firstButtonPuts(const QStringList&, const QString& designPut) const
+{
+    return designPut;
+}
+
+std::optional<QString> GapRule::firstButtonCaption(const QStringList&) const
+{
+    return std::nullopt;
+}
+
+namespace {
+
+// The gap position of an item when it is a whole number from 1 to `last`.
+std::optional<QString> positionProblem(const QStringList& item, int last)
+{
+    const std::optional<int> p = items::wholeNumber(item.value(1));
+    if (p && *p >= 1 && *p <= last)
+        return std::nullopt;
+    return QStringLiteral("позиція пропуску «%1» у слові «%2» має бути цілим числом від 1 до %3.")
+        .arg(item.value(1), item.value(0))
+        .arg(last);
+}
+
+int position(const QStringList& item)
+{
+    return items::wholeNumber(item.value(1)).value_or(0);
+}
+
+class OptionalLetterRule : public GapRule {
+public:
+    explicit OptionalLetterRule(QString letter) : letter_(std::move(letter)) {}
+
+    std::optional<QString> problem(const QStringList& item) const override
+    {
+        return positionProblem(item, int(item.value(0).size()) + 1);
+    }
+    QString gapWord(const QStringList& item) const override
+    {
+        return optionalGapWord(item.value(0), position(item), letter_);
+    }
+    QString filledWord(const QStringList& item, const QString& put) const override
+    {
+        return optionalFilledWord(item.value(0), position(item), letter_, put);
+    }
+
+private:
+    QString letter_;
+};
+
+class ReplacingRule : public GapRule {
+public:
+    explicit ReplacingRule(int width) : width_(width) {}
+
+    std::optional<QString> problem(const QStringList& item) const override
+    {
+        return positionProblem(item, int(item.value(0).size()) - width_ + 1);
+    }
+    QString gapWord(const QStringList& item) const override
+    {
+        return replacedGapWord(item.value(0), position(item), width_);
+    }
+    QString filledWord(const QStringList& item, const QString& put) const override
+    {
+        return replacedFilledWord(item.value(0), position(item), width_, put);
+    }
+
+private:
+    int width_;
+};
+
+class TwoLetterRule : public ReplacingRule {
+public:
+    explicit TwoLetterRule(QString capitalFirst) : ReplacingRule(2), capitalFirst_(std::move(capitalFirst)) {}
+
+    QString firstButtonPuts(const QStringList& item, const QString& designPut) const override
+    {
+        if (letters(item.value(0), 1, 1) == capitalFirst_)
+            return capitalFirst_ + designPut.mid(1);
+        return designPut;
+    }
+
+private:
+    QString capitalFirst_;
+};
+
+class DoublingRule : public GapRule {
+public:
+    std::optional<QString> problem(const QStringList& item) const override
+    {
+        const std::optional<int> kind = items::wholeNumber(item.value(2));
+        if (!kind || (*kind != 1 && *kind != 2)) {
+            return QStringLiteral("вид подвоєння «%1» у слові «%2» має бути 1 або 2.")
+                .arg(item.value(2), item.value(0));
+        }
+        const int length = int(item.value(0).size());
+        return positionProblem(item, *kind == 2 ? length - 1 : length);
+    }
+    QString gapWord(const QStringList& item) const override
+    {
+        return doublingGapWord(item.value(0), position(item), kind(item));
+    }
+    QString filledWord(const QStringList& item, const QString& put) const override
+    {
+        return doublingFilledWord(item.value(0), position(item), kind(item), put);
+    }
+    QString firstButtonPuts(const QStringList& item, const QString&) const override
+    {
+        return *firstButtonCaption(item);
+    }
+    std::optional<QString> firstButtonCaption(const QStringList& item) const override
+    {
+        const int p = position(item);
+        return letters(item.value(0), p, p);
+    }
+
+private:
+    static int kind(const QStringList& item) { return items::wholeNumber(item.value(2)).value_or(0); }
+};
+
+}  // namespace
+
+std::unique_ptr<GapRule> optionalLetterRule(const QString& letter)
+{
+    return std::make_unique<OptionalLetterRule>(letter);
+}
+
+std::unique_ptr<GapRule> replacingRule()
+{
+    return std::make_unique<ReplacingRule>(1);
+}
+
+std::unique_ptr<GapRule> twoLetterRule(const QString& capitalFirst)
+{
+    return std::make_unique<TwoLetterRule>(capitalFirst);
+}
+
+std::unique_ptr<GapRule> doublingRule()
+{
+    return std::make_unique<DoublingRule>();
+}
+
+}  // namespace letters

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DrillValues.h"
+#include "GapWords.h"
+#include "LetterDrill.h"
+
+#include <functional>
+
+namespace letters {
+
+// The values of a drill whose word stands whole in `Label6` with the gap marker inside it.
+struct WordGapValues {
+    ItemValues items;
+    std::function<std::unique_ptr<GapRule>()> rule;
+    Prompt prompt;
+    double wordLeft = 1027;
+    double wordTop = 3120;
+    double wordWidth = 11100;
+    ChoiceButton command4;
+    ChoiceButton command5;
+};
+
+// The letter-choice drills whose word shows the gap marker inside it: a choice button builds the whole
+// word afresh from the stored word and its gap position, and "Перевірка" compares it with the word.
+class WordGapDrill : public LetterDrill {
+    Q_OBJECT
+public:
+    WordGapDrill(const shell::DrillLooks& looks, const WordGapValues& values, vb::Runtime& runtime);
+
+    vb::Label* Label5;  // prompt line
+    vb::Label* Label6;  // the word
+    vb::CommandButton* Command4;
+    vb::CommandButton* Command5;
+    // The prompt overlays by name.
+    vb::Label* overlay(const QString& name) const;
+
+protected:
+    void showQuestion() override;
+    void checkItem(int row) const override;
+    void showChoices() override;
+    void clearQuestion() override;
+
+private:
+    void choose(vb::CommandButton* button);
+    void check();
+
+    WordGapValues values_;
+    std::unique_ptr<GapRule> rule_;
+    std::vector<vb::Label*> overlays_;
+};
+
+// Builds the controls that both engines share.
+vb::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vector<vb::Label*>& overlays);
+vb::CommandButton* makeChoiceButton(QWidget* parent, const QString& name, const ChoiceButton& values);
+
+}  // namespace letters

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vb {
+
+// Item files are Windows-1251 text; the programs work in Unicode inside.
+QString decodeCp1251(const QByteArray& bytes);
+
+}  // namespace vb

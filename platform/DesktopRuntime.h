@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Runtime.h"
+
+#include <QLockFile>
+#include <memory>
+#include <random>
+
+namespace vb {
+
+// The real operating system services.
+class DesktopRuntime : public Runtime {
+public:
+    explicit DesktopRuntime(QString instanceName = {});
+
+    QString programFolder() const override;
+    bool startProgram(const QString& path) override;
+    void endProgram() override;
+    bool otherInstanceRunning() override;
+    void showMessage(const QString& text, const QString& title, MessageIcon icon) override;
+    void seedRandom() override;
+    double random() override;
+    void reportError(const RunError& error) override;
+
+    // True once endProgram ran: main returns without entering the event loop.
+    bool ended() const { return ended_; }
+
+private:
+    QString instanceName_;
+    std::unique_ptr<QLockFile> instanceLock_;
+    std::mt19937_64 generator_;
+    bool ended_ = false;
+};
+
+}  // namespace vb

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace vb {
+
+// A built-in picture (an SVG resource of the program) drawn at the given pixel size. A picture that the
+// program does not hold is a run-time error that names it.
+QPixmap builtInPicture(const QString& resource, int width, int height);
+
+// The cursor shown over buttons and menu items (32 x 32, hot spot 6 from the left and 16 from the top).
+const QCursor& buttonCursor();
+
+// The program icon shared by all programs of the suite (128 x 128).
+const QIcon& programIcon();
+
+}  // namespace vb

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+namespace vb {
+
+// What a handler throws when it meets data it cannot use. The text is the whole message for the user.
+class RunError : public std::runtime_error {
+public:
+    explicit RunError(const QString& message);
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+enum class MessageIcon { None, Critical };
+
+// The services of the operating system that the programs use, behind one interface so that tests can
+// put a fake in its place.
+class Runtime {
+public:
+    virtual ~Runtime() = default;
+
+    // Folder of the running program file, without a trailing slash.
+    virtual QString programFolder() const = 0;
+    // Starts a program file by path (relative paths against the current folder) with a normal, focused
+    // window, without waiting for it. False when it cannot be started.
+    virtual bool startProgram(const QString& path) = 0;
+    // Ends the program: its windows close, nothing is asked.
+    virtual void endProgram() = 0;
+    virtual bool otherInstanceRunning() = 0;
+    virtual void showMessage(const QString& text, const QString& title, MessageIcon icon) = 0;
+    virtual void seedRandom() = 0;
+    // Uniform random number in [0, 1).
+    virtual double random() = 0;
+    // Shows the run-time error report of a handler; the caller ends the program after it.
+    virtual void reportError(const RunError& error) = 0;
+};
+
+// The one place where a handler's run-time error is caught: the report is shown and the program ends.
+void runGuarded(Runtime& runtime, const std::function<void()>& handler);
+
+// The platform's form of a program file name: "Zembrola" here, "Zembrola.exe" on Windows.
+QString programFileName(const QString& name);
+
+}  // namespace vb

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Runtime.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <random>
+#include <vector>
+
+// A runtime that records what the program asked of the system and returns scripted random numbers.
+class FakeRuntime : public vb::Runtime {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        vb::MessageIcon icon;
+    };
+
+    QString folder;
+    bool otherInstance = false;
+    std::deque<double> randoms;  // returned first; then a fixed-seed generator
+    QStringList started;         // every program start asked for
+    int ends = 0;
+    std::vector<Message> messages;
+    QStringList errors;
+
+    QString programFolder() const override { return folder; }
+    bool startProgram(const QString& path) override;
+    void endProgram() override { ++ends; }
+    bool otherInstanceRunning() override { return otherInstance; }
+    void showMessage(const QString& text, const QString& title, vb::MessageIcon icon) override
+    {
+        messages.push_back({text, title, icon});
+    }
+    void seedRandom() override { ++seeds; }
+    double random() override;
+    void reportError(const vb::RunError& error) override { errors << error.message(); }
+
+    int seeds = 0;
+
+private:
+    std::mt19937 generator_{12345};
+};
+
+// Windows-1251 bytes of a text, as teachers' item files hold it.
+QByteArray encodeCp1251(const QString& text);
+
+// A suite folder in a temporary place: the launcher's program file and drill folders with item files.
+class SuiteFolder {
+public:
+    SuiteFolder();
+    QString path() const { return dir_.path(); }
+    // Writes a drill's item file (text given in UTF-8, stored as Windows-1251); returns the drill folder.
+    QString addDrill(const QString& drill, const QString& file, const QString& text);
+    void addLauncher();
+    void addProgram(const QString& relativePath);
+
+private:
+    QTemporaryDir dir_;
+};

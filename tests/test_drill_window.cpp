@@ -1,0 +1,140 @@
+#include "DrillHarness.h"
+#include "DrillLooks.h"
+#include "RulesWindow.h"
+
+#include "Twips.h"
+
+#include <QDir>
+
+namespace {
+
+const char* const kDrills[] = {"lukrena",   "lukrena10", "lukrena1",     "lukrena2",  "lukrena3",
+                               "lukrena4",  "lukrena5",  "lukrena6",     "apostrof",  "lukrena8",
+                               "podvoenni", "sinonim",   "antonim",      "frazeolog", "frazeologizm",
+                               "spilnokorenevi", "lukrena9", "prefix",   "lukrena14"};
+
+// A bare drill window of that drill in a drill folder of the suite.
+struct Shell : DrillHarness<shell::DrillWindow> {
+    explicit Shell(const QString& drill = QStringLiteral("lukrena5"), const QString& folder = {})
+    {
+        open(folder.isEmpty() ? drill : folder, QStringLiteral("/bukva.txt"), QString(),
+             [&](vb::Runtime& runtime) {
+                 return std::make_unique<shell::DrillWindow>(shell::drillLooks(drill), runtime);
+             });
+    }
+};
+
+QRectF twips(const vb::Placed* control)
+{
+    return {control->Left(), control->Top(), control->Width(), control->Height()};
+}
+
+}  // namespace
+
+TEST(DrillWindow, EveryDrillHasItsSharedControls)
+{
+    for (const char* name : kDrills) {
+        SCOPED_TRACE(name);
+        Shell shell(QString::fromUtf8(name));
+        shell::DrillWindow& w = *shell.window;
+        const shell::DrillLooks& looks = w.looks();
+        EXPECT_EQ(w.size(), QSize(vb::twipsToPixels(looks.width), vb::twipsToPixels(looks.height)));
+        EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(w.windowType() == Qt::Tool, QString::fromUtf8(name) == "apostrof");
+        EXPECT_EQ(w.Label14->caption(), looks.title);
+        EXPECT_EQ(w.Command6 != nullptr, looks.check.has_value());
+        // The close button lies on top of its silent twin and takes the click.
+        const QPoint closeCentre = w.closeButton->geometry().center();
+        EXPECT_EQ(w.childAt(closeCentre), w.closeButton);
+        EXPECT_EQ(w.closeButton->objectName(), looks.closeName);
+        // Hidden until Start or the check.
+        EXPECT_FALSE(w.Command7->isVisible());
+        EXPECT_FALSE(w.Command1->isVisible());
+        EXPECT_TRUE(w.Command2->isVisible());
+        EXPECT_FALSE(w.Timer1->isEnabled());
+    }
+}
+
+TEST(DrillWindow, PlacesColoursAndFontsOfTheSoftSignDrill)
+{
+    Shell shell;
+    shell::DrillWindow& w = *shell.window;
+    EXPECT_EQ(twips(w.Frame2), QRectF(90, 0, 12975, 495));
+    EXPECT_EQ(twips(w.Label14), QRectF(120, 120, 7095, 375));
+    EXPECT_EQ(twips(w.Frame1), QRectF(90, 8600, 12950, 960));
+    EXPECT_EQ(twips(w.Label17), QRectF(12000, 240, 735, 615));
+    EXPECT_EQ(twips(w.Label11), QRectF(12240, 600, 645, 645));
+    EXPECT_EQ(twips(w.Command2), QRectF(5670, 6960, 1815, 615));
+    EXPECT_EQ(twips(w.Command3), QRectF(5760, 7560, 1815, 615));
+    EXPECT_EQ(twips(w.Command1), QRectF(3570, 7560, 6015, 615));
+    EXPECT_EQ(twips(w.closeButton), QRectF(12600, 100, 375, 360));
+    EXPECT_EQ(w.Command2->backColor(), 0x000080FFu);
+    EXPECT_EQ(w.Command7->backColor(), 0x00FFC0FFu);
+    EXPECT_EQ(w.Label17->foreColor(), 0x000000FFu);
+    EXPECT_EQ(w.Label18->foreColor(), 0x00800080u);
+    EXPECT_EQ(w.Line3->y1(), 9600);
+    EXPECT_EQ(w.Label1->caption(), QStringLiteral("Всього: "));
+    EXPECT_EQ(w.Label14->font().pixelSize(), 19);
+    EXPECT_EQ(w.Label11->caption(), QStringLiteral("00"));
+}
+
+TEST(DrillWindow, WindowsThatDifferFromTheCommonFrame)
+{
+    Shell prefix(QStringLiteral("prefix"));
+    EXPECT_EQ(twips(prefix.window->Frame2), QRectF(70, 0, 12945, 495));
+    EXPECT_EQ(prefix.window->Label14->Left(), 240);
+    EXPECT_EQ(prefix.window->Line1->x1(), 50);
+    EXPECT_EQ(prefix.window->Line3->x2(), 13080);
+    EXPECT_EQ(prefix.window->closeButton->objectName(), QStringLiteral("Command9"));
+    EXPECT_EQ(prefix.window->secondClose->Left(), 12570);
+
+    Shell tall(QStringLiteral("lukrena9"));
+    EXPECT_EQ(tall.window->Frame1->Top(), 9600);
+    EXPECT_EQ(tall.window->Line1->y2(), 10560);
+    EXPECT_EQ(tall.window->Line3->y1(), 10560);
+    EXPECT_EQ(tall.window->Command7->Top(), 720);
+}
+
+TEST(DrillWindow, ReturnsToTheLauncherInTheParentFolder)
+{
+    for (const char* folder : {"lukrena5", "soft-sign drill"}) {
+        SCOPED_TRACE(folder);
+        Shell shell(QStringLiteral("lukrena5"), QString::fromUtf8(folder));
+        click(shell.window->closeButton);
+        ASSERT_EQ(shell.runtime.started.size(), 1);
+        EXPECT_EQ(shell.runtime.started[0],
+                  QDir(shell.suite.path()).filePath(vb::programFileName(QStringLiteral("Zembrola"))));
+        EXPECT_EQ(shell.runtime.ends, 1);
+        EXPECT_TRUE(shell.runtime.messages.empty());
+    }
+}
+
+TEST(DrillWindow, MissingLauncherIsNamedAndTheDrillEndsAllTheSame)
+{
+    Shell shell;
+    QFile::remove(QDir(shell.suite.path()).filePath(vb::programFileName(QStringLiteral("Zembrola"))));
+    click(shell.window->closeButton);
+    ASSERT_EQ(shell.runtime.messages.size(), 1u);
+    EXPECT_TRUE(shell.runtime.messages[0].text.contains(QStringLiteral("Zembrola")));
+    EXPECT_EQ(shell.runtime.messages[0].icon, vb::MessageIcon::Critical);
+    EXPECT_EQ(shell.runtime.ends, 1);
+}
+
+TEST(DrillWindow, SilentSecondCloseButtonDoesNothing)
+{
+    Shell shell(QStringLiteral("antonim"));
+    shell.window->secondClose->click();
+    EXPECT_TRUE(shell.runtime.started.isEmpty());
+    EXPECT_EQ(shell.runtime.ends, 0);
+}
+
+TEST(DrillWindow, EscapePressesStartWhereStartIsTheCancelButton)
+{
+    for (const char* name : {"sinonim", "lukrena5"}) {
+        Shell shell(QString::fromUtf8(name));
+        int presses = 0;
+        QObject::connect(shell.window->Command2, &QPushButton::clicked, [&] { ++presses; });
+        QTest::keyClick(shell.window.get(), Qt::Key_Escape);
+        EXPECT_EQ(presses, shell.window->looks().startIsCancel ? 1 : 0) << name;
+    }
+}

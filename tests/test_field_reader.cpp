@@ -1,0 +1,125 @@
+#include "FakeRuntime.h"
+#include "FieldReader.h"
+#include "ItemTable.h"
+#include "Runtime.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ReaderCase {
+    const char* name;
+    const char* text;
+    int fields;
+    std::vector<std::vector<const char*>> rows;  // rows 1.. as stored
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ReaderTable : public ::testing::TestWithParam<ReaderCase> {};
+
+QString writeItems(SuiteFolder& suite, const QString& text)
+{
+    return suite.addDrill(QStringLiteral("drill"), QStringLiteral("/bukva.txt"), text) +
+           QStringLiteral("/bukva.txt");
+}
+
+}  // namespace
+
+TEST_P(ReaderTable, StoresRecordsAsText)
+{
+    const ReaderCase& c = GetParam();
+    SuiteFolder suite;
+    const items::ItemTable table =
+        items::loadItemFile(writeItems(suite, QString::fromUtf8(c.text)), c.fields, c.fields);
+    for (std::size_t r = 0; r < c.rows.size(); ++r) {
+        for (std::size_t f = 0; f < c.rows[r].size(); ++f) {
+            EXPECT_EQ(table.cell(int(r) + 1, int(f) + 1), QString::fromUtf8(c.rows[r][f]))
+                << "row " << r + 1 << " field " << f + 1;
+        }
+    }
+    EXPECT_FALSE(table.hasItem(int(c.rows.size()) + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingRules, ReaderTable,
+    ::testing::Values(
+        ReaderCase{"TwoRecordsOnOneLine", "кінь,4,тонкий,4\n", 2, {{"кінь", "4"}, {"тонкий", "4"}}},
+        ReaderCase{"RecordOverTwoLines", "кінь\n4\r\nсвято\r\n3", 2, {{"кінь", "4"}, {"свято", "3"}}},
+        ReaderCase{"UnquotedNumberIsConverted", "кінь,05\n", 2, {{"кінь", "5"}}},
+        ReaderCase{"QuotedNumberIsKept", "кінь,\"05\"\n", 2, {{"кінь", "05"}}},
+        ReaderCase{"BlanksTrimmedUnlessQuoted", "  кінь  , 4 \n\" м'ята \",2", 2,
+                   {{"кінь", "4"}, {" м'ята ", "2"}}},
+        ReaderCase{"QuotedCommaKept", "\"кінь, кінь\",4\n", 2, {{"кінь, кінь", "4"}}},
+        ReaderCase{"LineStartingWithCommaIsAnAbsentRow", "кінь,4\n,3\nсвято,3\n", 2,
+                   {{"кінь", "4"}, {"", "3"}, {"свято", "3"}}},
+        ReaderCase{"BlankLinesAfterTheLastRecordAreNoRecord", "кінь,4\n\n  \n\n", 2, {{"кінь", "4"}}},
+        ReaderCase{"EmptyFile", "", 2, {}},
+        ReaderCase{"OneFieldRecords", "зробити\nсказати", 1, {{"зробити"}, {"сказати"}}},
+        ReaderCase{"ThreeFieldRecords", "тонна,3,2\nгрупа,4,1\n", 3, {{"тонна", "3", "2"}, {"група", "4", "1"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ItemFile, HoldsExactlyOneHundredRecords)
+{
+    QString text;
+    for (int i = 1; i <= 100; ++i)
+        text += QStringLiteral("слово%1,1\n").arg(i);
+    SuiteFolder suite;
+    const items::ItemTable table = items::loadItemFile(writeItems(suite, text), 2, 2);
+    EXPECT_EQ(table.cell(100, 1), QStringLiteral("слово100"));
+
+    text += QStringLiteral("зайве,1\n");
+    try {
+        items::loadItemFile(writeItems(suite, text), 2, 2);
+        FAIL() << "a 101st record was accepted";
+    } catch (const vb::RunError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("bukva.txt")));
+        EXPECT_TRUE(error.message().contains(QStringLiteral("101")));
+    }
+}
+
+TEST(ItemFile, BadFilesAreReportedByNameAndRecord)
+{
+    SuiteFolder suite;
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"кінь,4\nсвято", "посеред запису 2"},
+        {"кінь,4\n\"свято,3\n", "запис 2: лапки"},
+    };
+    for (const auto& c : cases) {
+        try {
+            items::loadItemFile(writeItems(suite, QString::fromUtf8(c.text)), 2, 2);
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const vb::RunError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("bukva.txt"))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
+        }
+    }
+    try {
+        items::loadItemFile(QDir(suite.path()).filePath(QStringLiteral("none/bukva.txt")), 2, 2);
+        ADD_FAILURE() << "a missing file was accepted";
+    } catch (const vb::RunError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("none")));
+    }
+}
+
+TEST(RandomPick, RedrawsWhileTheRowIsEmptyAndNeverLoopsOnAnEmptyRange)
+{
+    items::ItemTable table(2);
+    table.setCell(3, 1, QStringLiteral("кінь"));
+    FakeRuntime runtime;
+    runtime.randoms = {0.0, 0.1, 0.55, 0.5};  // rows 1, 1, 3 of a range of 4
+    EXPECT_EQ(items::pickRow(table, 4, runtime), 3);
+    EXPECT_EQ(runtime.randoms.size(), 1u);
+    table.emptyRow(3);
+    EXPECT_EQ(items::pickRow(table, 4, runtime), 0);
+    // Rows above the pick range are never drawn.
+    table.setCell(5, 1, QStringLiteral("свято"));
+    EXPECT_EQ(items::pickRow(table, 4, runtime), 0);
+}

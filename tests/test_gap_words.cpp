@@ -1,0 +1,115 @@
+#include "GapWords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A gap rule over one item: the gap word, and the word that each choice button builds.
+struct GapCase {
+    const char* name;
+    std::unique_ptr<letters::GapRule> (*rule)();
+    QStringList item;
+    const char* firstPutsByDesign;
+    const char* secondPuts;
+    const char* gapWord;
+    const char* firstButtonWord;
+    const char* secondButtonWord;
+};
+
+std::unique_ptr<letters::GapRule> softSign()
+{
+    return letters::optionalLetterRule(QStringLiteral("ь"));
+}
+std::unique_ptr<letters::GapRule> apostrophe()
+{
+    return letters::optionalLetterRule(QStringLiteral("'"));
+}
+std::unique_ptr<letters::GapRule> twoLetters()
+{
+    return letters::twoLetterRule(QStringLiteral("Й"));
+}
+
+QStringList item(const char* word, const char* p, const char* kind = nullptr)
+{
+    QStringList fields{QString::fromUtf8(word), QString::fromUtf8(p)};
+    if (kind)
+        fields << QString::fromUtf8(kind);
+    return fields;
+}
+
+const GapCase kCases[] = {
+    {"SoftSignThere", softSign, item("кінь", "4"), "ь", "", "кін...", "кінь", "кін"},
+    {"SoftSignNotThere", softSign, item("тонкий", "4"), "ь", "", "тон...кий", "тонький", "тонкий"},
+    {"SoftSignAfterTheWord", softSign, item("рак", "4"), "ь", "", "рак...", "ракь", "рак"},
+    {"ApostropheThere", apostrophe, item("м'ята", "2"), "'", "", "м...ята", "м'ята", "мята"},
+    {"ApostropheNotThere", apostrophe, item("свято", "3"), "'", "", "св...ято", "св'ято", "свято"},
+    // A typographic apostrophe is another letter: the word counts as one without the apostrophe.
+    {"OtherApostropheIsNoApostrophe", apostrophe, item("м\u2019ята", "2"), "'", "", "м...\u2019ята",
+     "м'\u2019ята", "м\u2019ята"},
+    {"ReplacingInTheMiddle", letters::replacingRule, item("шило", "2"), "і", "и", "ш...ло", "шіло", "шило"},
+    {"ReplacingFirstLetter", letters::replacingRule, item("отримати", "1"), "а", "о", "...тримати",
+     "атримати", "отримати"},
+    {"ReplacingLastLetter", letters::replacingRule, item("вчора", "5"), "а", "о", "вчор...", "вчора",
+     "вчоро"},
+    {"TwoLetters", twoLetters, item("льон", "2"), "йо", "ьо", "л...н", "лйон", "льон"},
+    {"TwoLettersCapitalStart", twoLetters, item("Йорданія", "1"), "йо", "ьо", "...рданія", "Йорданія",
+     "ьорданія"},
+    {"TwoLettersSmallStart", twoLetters, item("йогурт", "1"), "йо", "ьо", "...гурт", "йогурт", "ьогурт"},
+    {"TwoLettersCapitalWordLaterGap", twoLetters, item("Йойо", "3"), "йо", "ьо", "Йо...", "ЙоЙо", "Йоьо"},
+    {"TwoLettersAtTheEnd", twoLetters, item("трійо", "4"), "йо", "ьо", "трі...", "трійо", "тріьо"},
+    {"DoubledAtTheStart", letters::doublingRule, item("ссавець", "1", "2"), "", "", "с...авець", "ссавець",
+     "савець"},
+    {"DoubledAtTheEnd", letters::doublingRule, item("білль", "3", "2"), "", "", "біл...ь", "білль",
+     "біль"},
+    {"DoubledLastPair", letters::doublingRule, item("вілла", "3", "2"), "", "", "віл...а", "вілла", "віла"},
+    {"SingleAtTheStart", letters::doublingRule, item("оазис", "1", "1"), "", "", "о...азис", "ооазис",
+     "оазис"},
+    {"SingleAtTheEnd", letters::doublingRule, item("бал", "3", "1"), "", "", "бал...", "балл", "бал"},
+    {"UnknownDoublingKind", letters::doublingRule, item("бал", "3", "3"), "", "", "", "", ""},
+};
+
+void PrintTo(const GapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class GapRules : public ::testing::TestWithParam<GapCase> {};
+
+}  // namespace
+
+TEST_P(GapRules, ShowAndFillTheGap)
+{
+    const GapCase& c = GetParam();
+    const auto rule = c.rule();
+    const QString firstPuts = rule->firstButtonPuts(c.item, QString::fromUtf8(c.firstPutsByDesign));
+    EXPECT_EQ(rule->gapWord(c.item), QString::fromUtf8(c.gapWord));
+    EXPECT_EQ(rule->filledWord(c.item, firstPuts), QString::fromUtf8(c.firstButtonWord));
+    EXPECT_EQ(rule->filledWord(c.item, QString::fromUtf8(c.secondPuts)), QString::fromUtf8(c.secondButtonWord));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, GapRules, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GapRules, PositionsOutsideTheWordAreProblems)
+{
+    const struct {
+        std::unique_ptr<letters::GapRule> (*rule)();
+        QStringList item;
+        bool fits;
+    } cases[] = {
+        {softSign, item("кінь", "5"), true},         {softSign, item("кінь", "6"), false},
+        {softSign, item("кінь", "0"), false},        {softSign, item("кінь", "2.5"), false},
+        {softSign, item("кінь", "ь"), false},        {softSign, item("кінь", ""), false},
+        {softSign, item("кінь", "05"), true},        {letters::replacingRule, item("шило", "4"), true},
+        {letters::replacingRule, item("шило", "5"), false}, {twoLetters, item("льон", "3"), true},
+        {twoLetters, item("льон", "4"), false},      {letters::doublingRule, item("білль", "4", "1"), true},
+        {letters::doublingRule, item("білль", "5", "2"), false},
+        {letters::doublingRule, item("білль", "3", "3"), false},
+    };
+    for (const auto& c : cases) {
+        const auto problem = c.rule()->problem(c.item);
+        EXPECT_EQ(!problem.has_value(), c.fits) << c.item.join(',').toStdString();
+        if (problem)
+            EXPECT_TRUE(problem->contains(c.item.value(0))) << problem->toStdString();
+    }
+}

@@ -1,0 +1,264 @@
+#include "DrillHarness.h"
+#include "LetterDrills.h"
+#include "RulesWindow.h"
+#include "WordGapDrill.h"
+
+#include <QDir>
+#include <QSet>
+
+namespace {
+
+using letters::WordGapDrill;
+
+// A soft-sign or apostrophe drill with the given item file.
+struct Drill : DrillHarness<WordGapDrill> {
+    Drill(const QString& name, const QString& items)
+    {
+        open(name, QStringLiteral("/bukva.txt"), items, [&](vb::Runtime& runtime) {
+            auto window = letters::makeLetterDrill(name, runtime);
+            return std::unique_ptr<WordGapDrill>(static_cast<WordGapDrill*>(window.release()));
+        });
+    }
+    WordGapDrill& w() { return *window; }
+};
+
+// n items "слово1,7" .. with the soft sign at the end of every other word.
+QString softSignItems(int n)
+{
+    QString text;
+    for (int i = 1; i <= n; ++i)
+        text += (i % 2 ? QStringLiteral("сіль%1,4\n") : QStringLiteral("сир%1,4\n")).arg(i, 2, 10, QChar(u'0'));
+    return text;
+}
+
+}  // namespace
+
+TEST(SoftSignDrill, LooksOfTheQuestion)
+{
+    Drill drill(QStringLiteral("lukrena5"), softSignItems(30));
+    WordGapDrill& w = drill.w();
+    EXPECT_EQ(w.Label5->caption(), QStringLiteral("Уставте, де потрібно, м'який знак:"));
+    EXPECT_EQ(w.Label5->Left(), 1755);
+    EXPECT_EQ(w.Label6->foreColor(), 0x00800080u);
+    EXPECT_EQ(w.Label6->font().pixelSize(), 96);
+    EXPECT_EQ(w.Command4->caption(), QStringLiteral("ь"));
+    EXPECT_EQ(w.Command5->caption(), QStringLiteral("без м'якого знака"));
+    EXPECT_EQ(w.Command4->Left(), 4347);
+    EXPECT_EQ(w.Command5->Left(), 7707);
+    EXPECT_FALSE(w.Command4->isVisible());
+    EXPECT_EQ(w.Label18->caption(), QStringLiteral("0"));
+    EXPECT_EQ(w.Label17->caption(), QString());
+    EXPECT_EQ(drill.runtime.seeds, 1);
+}
+
+TEST(SoftSignDrill, ChoicesBuildTheWordAndTheCheckJudgesIt)
+{
+    // Row 1 кінь/4 (soft sign there), row 2 тонкий/4 (no soft sign), and enough other items.
+    Drill drill(QStringLiteral("lukrena5"), QStringLiteral("кінь,4\nтонкий,4\n") + softSignItems(30));
+    WordGapDrill& w = drill.w();
+    drill.runtime.randoms = {0.0, 1.0 / 60};  // row 1, then row 2
+    click(w.Command2);
+    EXPECT_EQ(w.Label6->caption(), QStringLiteral("кін..."));
+    EXPECT_FALSE(w.Command6->isVisible());
+    click(w.Command4);
+    EXPECT_EQ(w.Label6->caption(), QStringLiteral("кінь"));
+    click(w.Command5);  // only the last choice counts
+    EXPECT_EQ(w.Label6->caption(), QStringLiteral("кін"));
+    click(w.Command6);
+    EXPECT_EQ(w.Label7->caption(), QStringLiteral("Неправильно! Треба писати:  кінь"));
+    EXPECT_EQ(w.Label7->foreColor(), 0x000000FFu);
+    EXPECT_EQ(w.Label20->caption(), QStringLiteral("1"));
+    EXPECT_EQ(w.Label17->caption(), QString());  // no grade before the first right answer
+    EXPECT_EQ(w.Label6->caption(), QStringLiteral("кін"));
+    EXPECT_FALSE(w.Command4->isVisible());
+    EXPECT_TRUE(w.Command3->hasFocus());
+
+    click(w.Command3);
+    EXPECT_EQ(w.Label7->caption(), QString());
+    EXPECT_EQ(w.Label18->caption(), QStringLiteral("2"));
+    EXPECT_EQ(w.Label6->caption(), QStringLiteral("тон...кий"));
+    EXPECT_FALSE(w.Command3->isVisible());
+    click(w.Command5);
+    click(w.Command6);
+    EXPECT_EQ(w.Label7->caption(), QStringLiteral("Правильно! Молодець!"));
+    EXPECT_EQ(w.Label7->foreColor(), 0x00008000u);
+    EXPECT_EQ(w.Label19->caption(), QStringLiteral("1"));
+    EXPECT_EQ(w.Label17->caption(), QStringLiteral("6"));
+    EXPECT_FALSE(w.itemTable().hasItem(1));
+    EXPECT_FALSE(w.itemTable().hasItem(2));
+}
+
+TEST(ApostropheDrill, JudgesWithTheTypewriterApostrophe)
+{
+    Drill drill(QStringLiteral("apostrof"),
+                QStringLiteral("м'ята,2\nсвято,3\nм\u2019ясо,2\n") + softSignItems(30));
+    WordGapDrill& w = drill.w();
+    EXPECT_EQ(w.Label5->caption(), QStringLiteral("Уставте, де потрібно, апостроф :"));
+    EXPECT_EQ(w.Command1->caption(), QStringLiteral("Повідомити результат учителю"));
+    const struct {
+        double random;
+        const char* gapWord;
+        bool apostrophe;
+        const char* verdict;
+    } questions[] = {
+        {0.0, "м...ята", true, "Правильно! Молодець!"},
+        {1.0 / 52, "св...ято", true, "Неправильно! Треба писати:  свято"},
+        // A typographic apostrophe in the file is not the drill's letter.
+        {2.0 / 52, "м...\u2019ясо", false, "Правильно! Молодець!"},
+    };
+    for (const auto& q : questions) {
+        drill.runtime.randoms.push_back(q.random);
+        click(w.Command2->isVisible() ? w.Command2 : w.Command3);
+        EXPECT_EQ(w.Label6->caption(), QString::fromUtf8(q.gapWord));
+        click(q.apostrophe ? w.Command4 : w.Command5);
+        click(w.Command6);
+        EXPECT_EQ(w.Label7->caption(), QString::fromUtf8(q.verdict));
+    }
+    EXPECT_EQ(w.Label17->caption(), QStringLiteral("7"));  // 2 of 3
+}
+
+TEST(SoftSignDrill, WholeRunOfThirtyQuestions)
+{
+    Drill drill(QStringLiteral("lukrena5"), softSignItems(60));
+    WordGapDrill& w = drill.w();
+    QSet<int> asked;
+    click(w.Command2);
+    EXPECT_TRUE(w.Timer1->isEnabled());
+    EXPECT_TRUE(w.Command7->isVisible());
+    for (int question = 1; question <= 30; ++question) {
+        SCOPED_TRACE(question);
+        EXPECT_EQ(w.Label18->caption(), QString::number(question));
+        EXPECT_FALSE(asked.contains(w.currentRow()));
+        asked.insert(w.currentRow());
+        // Right on odd rows (soft sign there), wrong on even ones.
+        click(w.Command4);
+        click(w.Command6);
+        w.Timer1->fire();
+        if (question < 30) {
+            EXPECT_TRUE(w.Command3->isVisible());
+            EXPECT_FALSE(w.Command1->isVisible());
+            click(w.Command3);
+        }
+    }
+    EXPECT_FALSE(w.Command3->isVisible());
+    EXPECT_TRUE(w.Command1->isVisible());
+    EXPECT_TRUE(w.Command1->hasFocus());
+    EXPECT_EQ(w.Label19->caption().toInt() + w.Label20->caption().toInt(), 30);
+    // The clock ran on every question and keeps running after the last answer.
+    EXPECT_EQ(w.Label11->caption(), QStringLiteral("30"));
+    EXPECT_TRUE(w.Timer1->isEnabled());
+
+    click(w.Command1);
+    EXPECT_EQ(drill.runtime.started.size(), 1);
+    EXPECT_TRUE(drill.runtime.started[0].endsWith(vb::programFileName(QStringLiteral("Zembrola"))));
+    EXPECT_EQ(drill.runtime.ends, 1);
+}
+
+TEST(SoftSignDrill, RulesWindowOpensOnceAndTheDrillStaysUsable)
+{
+    Drill drill(QStringLiteral("lukrena5"), softSignItems(30));
+    WordGapDrill& w = drill.w();
+    click(w.Command2);
+    click(w.Command7);
+    shell::RulesWindow* rules = w.rulesWindow();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(rules->isVisible());
+    EXPECT_EQ(rules->size(), QSize(775, 583));
+    EXPECT_EQ(rules->Command1->caption(), QStringLiteral("Закрити"));
+    click(w.Command7);
+    EXPECT_EQ(w.rulesWindow(), rules);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                            [](QWidget* widget) { return widget->objectName() == "pravil" && widget->isVisible(); }),
+              1);
+    // Answering goes on while the rules are shown.
+    click(w.Command4);
+    click(w.Command6);
+    EXPECT_TRUE(w.Command3->isVisible());
+    click(rules->Command1);
+    EXPECT_FALSE(rules->isVisible());
+    click(w.Command7);
+    EXPECT_TRUE(rules->isVisible());
+    click(w.closeButton);
+    EXPECT_EQ(drill.runtime.started.size(), 1);
+    EXPECT_EQ(drill.runtime.ends, 1);
+}
+
+TEST(SoftSignDrill, CloseReturnsToTheLauncherInEveryState)
+{
+    // Before Start, asking, answered, judged.
+    for (int steps = 0; steps < 4; ++steps) {
+        SCOPED_TRACE(steps);
+        Drill drill(QStringLiteral("lukrena5"), softSignItems(30));
+        WordGapDrill& w = drill.w();
+        QWidget* const path[] = {w.Command2, w.Command4, w.Command6};
+        for (int i = 0; i < steps && i < 3; ++i)
+            click(path[i]);
+        click(w.closeButton);
+        EXPECT_EQ(drill.runtime.started.size(), 1);
+        EXPECT_EQ(drill.runtime.ends, 1);
+    }
+}
+
+TEST(SoftSignDrill, BadItemsAreReportedWhenTheFileIsLoaded)
+{
+    const struct {
+        const char* items;
+        const char* says;
+    } cases[] = {
+        {"кінь,6\n", "запис 1"},
+        {"кінь,4\nтонкий,нуль\n", "запис 2"},
+        {"кінь,4\nтонкий,0\n", "від 1 до 7"},
+        {"кінь,4\nтонкий", "посеред запису 2"},
+    };
+    for (const auto& c : cases) {
+        Drill drill(QStringLiteral("lukrena5"), QString::fromUtf8(c.items));
+        ASSERT_EQ(drill.runtime.errors.size(), 1) << c.items;
+        EXPECT_TRUE(drill.runtime.errors[0].contains(QStringLiteral("bukva.txt")));
+        EXPECT_TRUE(drill.runtime.errors[0].contains(QString::fromUtf8(c.says)))
+            << drill.runtime.errors[0].toStdString();
+        EXPECT_EQ(drill.runtime.ends, 1);
+    }
+    // Rows above the pick range are never asked, so they are not checked.
+    Drill drill(QStringLiteral("lukrena5"), softSignItems(60) + QStringLiteral("кінь,9\n"));
+    EXPECT_TRUE(drill.runtime.errors.isEmpty());
+}
+
+TEST(SoftSignDrill, MissingItemFileIsNamed)
+{
+    DrillHarness<shell::DrillWindow> drill;
+    drill.runtime.folder = QDir(drill.suite.path()).filePath(QStringLiteral("lukrena5"));
+    auto window = letters::makeLetterDrill(QStringLiteral("lukrena5"), drill.runtime);
+    window->load();
+    ASSERT_EQ(drill.runtime.errors.size(), 1);
+    EXPECT_TRUE(drill.runtime.errors[0].contains(QStringLiteral("lukrena5")));
+    EXPECT_TRUE(drill.runtime.errors[0].contains(QStringLiteral("bukva.txt")));
+    EXPECT_EQ(drill.runtime.ends, 1);
+}
+
+TEST(SoftSignDrill, TooFewItemsEndTheRunEarlyInsteadOfHanging)
+{
+    Drill drill(QStringLiteral("lukrena5"), softSignItems(3));
+    WordGapDrill& w = drill.w();
+    click(w.Command2);
+    for (int question = 1; question <= 3; ++question) {
+        click(w.Command4);
+        click(w.Command6);
+        if (question < 3)
+            click(w.Command3);
+    }
+    EXPECT_FALSE(w.Command3->isVisible());
+    EXPECT_TRUE(w.Command1->isVisible());
+    EXPECT_TRUE(w.Command1->hasFocus());
+    EXPECT_TRUE(drill.runtime.errors.isEmpty());
+}
+
+TEST(SoftSignDrill, StartWithoutAnyItemSaysSo)
+{
+    Drill drill(QStringLiteral("lukrena5"), QStringLiteral("\n"));
+    EXPECT_TRUE(drill.runtime.errors.isEmpty());
+    click(drill.w().Command2);
+    ASSERT_EQ(drill.runtime.errors.size(), 1);
+    EXPECT_TRUE(drill.runtime.errors[0].contains(QStringLiteral("bukva.txt")));
+    EXPECT_EQ(drill.runtime.ends, 1);
+}
