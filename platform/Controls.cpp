@@ -176,7 +176,9 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 
 Line::Line(QWidget* parent) : QWidget(parent)
 {
+    // Lines are drawn on the window's own surface, beneath every other control.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    lower();
 }
 
 void Line::setEnds(double x1, double y1, double x2, double y2)
