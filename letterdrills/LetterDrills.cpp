@@ -46,4 +46,21 @@ std::unique_ptr<shell::DrillWindow> makeLetterDrill(const QString& name, vb::Run
     return nullptr;
 }
 
+std::optional<ItemValues> letterDrillItems(const QString& name)
+{
+    if (const std::optional<WordGapValues> values = wordGapValues(name))
+        return values->items;
+    return std::nullopt;
+}
+
+QStringList buildableWords(const QString& name, const QStringList& item)
+{
+    if (const std::optional<WordGapValues> values = wordGapValues(name)) {
+        const std::unique_ptr<GapRule> rule = values->rule();
+        return {rule->filledWord(item, rule->firstButtonPuts(item, values->command4.puts)),
+                rule->filledWord(item, values->command5.puts)};
+    }
+    return {};
+}
+
 }  // namespace letters

@@ -1,0 +1,97 @@
+// The item files that ship with the suite: every item fits its drill, every right word is a word of the
+// Ukrainian dictionary, and no wrong word that a choice button builds is one (such an item would be
+// ambiguous for a pupil).
+#include "FakeRuntime.h"
+#include "ItemTable.h"
+#include "LetterDrills.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kLetterDrills[] = {"lukrena5", "apostrof"};
+
+// Runs hunspell with the Ukrainian dictionary over the words; `known` picks the words it knows,
+// otherwise the ones it does not.
+QSet<QString> hunspell(const QStringList& words, bool known)
+{
+    QProcess process;
+    QStringList arguments{QStringLiteral("-d"), QStringLiteral("uk_UA"), QStringLiteral("-i"),
+                          QStringLiteral("utf-8"), QStringLiteral("-l")};
+    if (known)
+        arguments.prepend(QStringLiteral("-G"));
+    process.start(QStringLiteral("hunspell"), arguments);
+    if (!process.waitForStarted()) {
+        ADD_FAILURE() << "hunspell cannot be started: install the Debian packages hunspell and hunspell-uk";
+        return {};
+    }
+    process.write(words.join(u'\n').toUtf8() + '\n');
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    const QStringList lines =
+        QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return QSet<QString>(lines.begin(), lines.end());
+}
+
+// Words kept on purpose although the dictionary disagrees: "drill<TAB>word<TAB>reason" per line.
+QSet<QString> allowances(const QString& drill)
+{
+    QFile file(QStringLiteral(SUITE_SOURCE_DIR "/spelling-allowances.txt"));
+    QSet<QString> words;
+    if (!file.open(QIODevice::ReadOnly))
+        return words;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() >= 3 && fields[0] == drill)
+            words.insert(fields[1]);
+    }
+    return words;
+}
+
+class SampleItems : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
+{
+    const QString drill = QString::fromUtf8(GetParam());
+    const std::optional<letters::ItemValues> values = letters::letterDrillItems(drill);
+    ASSERT_TRUE(values) << "not a letter-choice drill";
+    const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill;
+
+    // The real drill loads the laid-out file (Windows-1251) without complaint.
+    FakeRuntime runtime;
+    runtime.folder = folder;
+    letters::makeLetterDrill(drill, runtime)->load();
+    EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+
+    const items::ItemTable table = items::loadItemFile(folder + values->itemFile, values->fields, values->columns);
+    QStringList right;
+    QStringList wrong;
+    for (int row = 1; row <= values->pickRange; ++row) {
+        ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
+        const QStringList item = table.row(row);
+        const QStringList built = letters::buildableWords(drill, item);
+        EXPECT_EQ(built.count(item[0]), 1) << item.join(u',').toStdString() << ": no single button builds it";
+        right << item[0];
+        for (const QString& word : built) {
+            if (word != item[0])
+                wrong << word;
+        }
+    }
+    EXPECT_FALSE(table.hasItem(values->pickRange + 1)) << "rows above the pick range are never asked";
+    EXPECT_EQ(QSet<QString>(right.begin(), right.end()).size(), right.size()) << "a word is asked twice";
+
+    const QSet<QString> allowed = allowances(drill);
+    for (const QString& word : hunspell(right, false) - allowed)
+        ADD_FAILURE() << "not in the dictionary: " << word.toStdString();
+    for (const QString& word : hunspell(wrong, true) - allowed)
+        ADD_FAILURE() << "a wrong answer that is a real word: " << word.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, SampleItems, ::testing::ValuesIn(kLetterDrills),
+                         [](const auto& info) { return std::string(info.param); });
