@@ -60,10 +60,7 @@ std::optional<QString> GapRule::firstButtonCaption(const QStringList&) const
     return std::nullopt;
 }
 
-namespace {
-
-// The gap position of an item when it is a whole number from 1 to `last`.
-std::optional<QString> positionProblem(const QStringList& item, int last)
+std::optional<QString> gapPositionProblem(const QStringList& item, int last)
 {
     const std::optional<int> p = items::wholeNumber(item.value(1));
     if (p && *p >= 1 && *p <= last)
@@ -72,6 +69,8 @@ std::optional<QString> positionProblem(const QStringList& item, int last)
         .arg(item.value(1), item.value(0))
         .arg(last);
 }
+
+namespace {
 
 int position(const QStringList& item)
 {
@@ -84,7 +83,7 @@ public:
 
     std::optional<QString> problem(const QStringList& item) const override
     {
-        return positionProblem(item, int(item.value(0).size()) + 1);
+        return gapPositionProblem(item, int(item.value(0).size()) + 1);
     }
     QString gapWord(const QStringList& item) const override
     {
@@ -105,7 +104,7 @@ public:
 
     std::optional<QString> problem(const QStringList& item) const override
     {
-        return positionProblem(item, int(item.value(0).size()) - width_ + 1);
+        return gapPositionProblem(item, int(item.value(0).size()) - width_ + 1);
     }
     QString gapWord(const QStringList& item) const override
     {
@@ -145,7 +144,7 @@ public:
                 .arg(item.value(2), item.value(0));
         }
         const int length = int(item.value(0).size());
-        return positionProblem(item, *kind == 2 ? length - 1 : length);
+        return gapPositionProblem(item, *kind == 2 ? length - 1 : length);
     }
     QString gapWord(const QStringList& item) const override
     {

@@ -26,6 +26,9 @@ QString replacedFilledWord(const QString& word, int p, int width, const QString&
 QString doublingGapWord(const QString& word, int p, int kind);
 QString doublingFilledWord(const QString& word, int p, int kind, const QString& put);
 
+// What is wrong with the gap position (field 2) of an item, when it is no whole number from 1 to `last`.
+std::optional<QString> gapPositionProblem(const QStringList& item, int last);
+
 // One way of showing and filling a gap, over the fields of an item (word, position, ...).
 class GapRule {
 public:

@@ -69,13 +69,18 @@ WordGapDrill::WordGapDrill(const shell::DrillLooks& looks, const WordGapValues& 
     closeButton->raise();
 }
 
-vb::Label* WordGapDrill::overlay(const QString& name) const
+vb::Label* overlayNamed(const std::vector<vb::Label*>& overlays, const QString& name)
 {
-    for (vb::Label* label : overlays_) {
+    for (vb::Label* label : overlays) {
         if (label->objectName() == name)
             return label;
     }
     return nullptr;
+}
+
+vb::Label* WordGapDrill::overlay(const QString& name) const
+{
+    return overlayNamed(overlays_, name);
 }
 
 void WordGapDrill::checkItem(int row) const

@@ -52,5 +52,7 @@ private:
 // Builds the controls that both engines share.
 vb::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vector<vb::Label*>& overlays);
 vb::CommandButton* makeChoiceButton(QWidget* parent, const QString& name, const ChoiceButton& values);
+// The prompt overlay of that name, or nothing.
+vb::Label* overlayNamed(const std::vector<vb::Label*>& overlays, const QString& name);
 
 }  // namespace letters

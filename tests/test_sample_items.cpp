@@ -13,7 +13,8 @@
 
 namespace {
 
-const char* const kLetterDrills[] = {"lukrena5", "apostrof"};
+const char* const kLetterDrills[] = {"lukrena5", "apostrof", "lukrena2",  "lukrena4", "lukrena10", "lukrena6",
+                                     "lukrena8", "lukrena1", "lukrena14", "prefix",   "podvoenni"};
 
 // Runs hunspell with the Ukrainian dictionary over the words; `known` picks the words it knows,
 // otherwise the ones it does not.

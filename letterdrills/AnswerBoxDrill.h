@@ -1,0 +1,63 @@
+#pragma once
+
+#include "AnswerBoxLayout.h"
+#include "DrillValues.h"
+#include "LetterDrill.h"
+
+#include <optional>
+
+namespace letters {
+
+// The values of a drill that asks for the missing letter with an answer box.
+struct AnswerBoxValues {
+    ItemValues items;
+    Prompt prompt;
+    int fixedLetter = 0;  // the letter that the box stands for in every word; 0: the gap position of field 2
+    std::optional<SplitWidths> splitWord;  // nothing: the box stands in front of the word
+    std::uint32_t boxColorAfterNext = 0;   // the text colour of the box from the second question on
+    double feedbackPoints = 27.75;
+    ChoiceButton command4;
+    ChoiceButton command5;
+};
+
+// The letter of the item's word that the box stands for, counted from 1 (0 when field 2 is no number).
+int judgedLetter(const AnswerBoxValues& values, const QStringList& item);
+
+// The letter-choice drills with an answer box `Text1`: a choice button puts its letter into the box, the
+// pupil may also type into it, and "Перевірка" compares the whole text of the box with the word's letter
+// that the box stands for. The box splits the word (`Label6` | `Text1` | `Label8`) or stands in front of
+// it (`Text1` | `Label6`).
+class AnswerBoxDrill : public LetterDrill {
+    Q_OBJECT
+public:
+    AnswerBoxDrill(const shell::DrillLooks& looks, const AnswerBoxValues& values, vb::Runtime& runtime);
+
+    vb::Label* Label5;  // prompt line
+    vb::Label* Label6;  // the letters before the box; in front of the box: the word from letter 2 on
+    vb::TextBox* Text1;
+    vb::Label* Label8 = nullptr;  // the letters after the box (a box in front of the word has none)
+    vb::CommandButton* Command4;
+    vb::CommandButton* Command5;
+    vb::Label* overlay(const QString& name) const;
+    // The word of the row on screen as the last choice button kept it.
+    const QString& keptWord() const { return keptWord_; }
+
+protected:
+    void showQuestion() override;
+    void checkItem(int row) const override;
+    void showChoices() override;
+    void clearQuestion() override;
+
+private:
+    std::optional<QString> problem(const QStringList& item) const;
+    void choose(const ChoiceButton& button);
+    void check();
+
+    AnswerBoxValues values_;
+    std::vector<vb::Label*> overlays_;
+    vb::Label* beforeBox_;  // Label6, or nothing when the box stands in front of the word
+    vb::Label* afterBox_;   // Label8, or Label6 when the box stands in front of the word
+    QString keptWord_;
+};
+
+}  // namespace letters

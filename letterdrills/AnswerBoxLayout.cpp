@@ -1,0 +1,33 @@
+#include "AnswerBoxLayout.h"
+
+#include "GapWords.h"
+
+namespace letters {
+
+BoxLayout splitWordLayout(const QString& word, int judged, const SplitWidths& widths, double windowWidth)
+{
+    BoxLayout layout;
+    layout.before = letters(word, 1, judged - 1);
+    layout.beforeWidth = double(layout.before.size()) * widths.before;
+    layout.after = letters(word, judged + 1, int(word.size()));
+    layout.afterWidth = double(layout.after.size()) * widths.after;
+    layout.beforeLeft =
+        (windowWidth - (layout.afterWidth + layout.beforeWidth + kAnswerBoxWidth)) / 2 + widths.shift;
+    layout.boxLeft = layout.beforeLeft + layout.beforeWidth;
+    layout.afterLeft = layout.boxLeft + kAnswerBoxWidth;
+    return layout;
+}
+
+BoxLayout boxInFrontLayout(const QString& word, double windowWidth)
+{
+    constexpr double kPerLetter = 700;
+    BoxLayout layout;
+    layout.afterWidth = double(word.size()) * kPerLetter;
+    layout.afterLeft = (windowWidth - layout.afterWidth) / 2 + kAnswerBoxWidth / 2;
+    layout.after = letters(word, 2, int(word.size()));
+    layout.boxLeft = layout.afterLeft - kAnswerBoxWidth;
+    layout.beforeLeft = layout.boxLeft;
+    return layout;
+}
+
+}  // namespace letters

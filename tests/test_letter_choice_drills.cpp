@@ -1,0 +1,236 @@
+// The nine letter-choice drills beyond the soft-sign and apostrophe drills, through real input events.
+#include "LetterDrillHarness.h"
+#include "Twips.h"
+
+#include <QFontMetricsF>
+#include <QSet>
+
+namespace {
+
+// The drill's own controls, whichever engine runs it.
+struct AnyDrill : LetterDrillHarness<> {
+    using LetterDrillHarness::LetterDrillHarness;
+    vb::CommandButton* button(const char* name) { return control<vb::CommandButton>(name); }
+    vb::Label* label(const char* name) { return control<vb::Label>(name); }
+};
+
+// Items numbered from 1: `pattern` holds %1 for the number.
+QString numbered(const char* pattern, int count)
+{
+    QString text;
+    for (int i = 1; i <= count; ++i)
+        text += QString::fromUtf8(pattern).arg(i) + u'\n';
+    return text;
+}
+
+}  // namespace
+
+// A whole run of each drill: right on odd questions (`Command4` builds the word), wrong on even ones, no
+// row asked twice, the result button after the last question, then back to the menu.
+TEST(LetterChoiceDrills, WholeRunEndsAtTheQuestionLimit)
+{
+    const struct {
+        const char* drill;
+        const char* item;
+        int items;  // the pick range, every row of it filled
+        int limit;
+    } drills[] = {
+        {"lukrena2", "шість%1,2", 47, 30},  {"lukrena4", "бал%1,2", 33, 30},
+        {"lukrena10", "ганяти%1,2", 23, 21}, {"lukrena6", "йогурт%1,1", 50, 30},
+        {"podvoenni", "ванна%1,3,2", 26, 26}, {"lukrena8", "кіно%1,2", 50, 30},
+        {"lukrena1", "село%1,2", 50, 30},    {"lukrena14", "прекрасний%1", 50, 30},
+        {"prefix", "зшити%1", 50, 30},
+    };
+    for (const auto& d : drills) {
+        SCOPED_TRACE(d.drill);
+        AnyDrill drill(QString::fromUtf8(d.drill), numbered(d.item, d.items));
+        letters::LetterDrill& w = drill.w();
+        ASSERT_TRUE(drill.runtime.errors.isEmpty()) << drill.runtime.errors.join(u'\n').toStdString();
+        vb::CommandButton* right = drill.button("Command4");
+        vb::CommandButton* wrong = drill.button("Command5");
+        QSet<int> asked;
+        click(w.Command2);
+        for (int question = 1; question <= d.limit; ++question) {
+            SCOPED_TRACE(question);
+            ASSERT_EQ(w.Label18->caption(), QString::number(question));
+            EXPECT_FALSE(asked.contains(w.currentRow()));
+            asked.insert(w.currentRow());
+            click(question % 2 ? right : wrong);
+            click(w.Command6);
+            EXPECT_FALSE(right->isVisible());
+            if (question < d.limit) {
+                EXPECT_TRUE(w.Command3->hasFocus());
+                EXPECT_FALSE(w.Command1->isVisible());
+                click(w.Command3);
+            }
+        }
+        EXPECT_FALSE(w.Command3->isVisible());
+        EXPECT_TRUE(w.Command1->isVisible());
+        EXPECT_TRUE(w.Command1->hasFocus());
+        EXPECT_FALSE(right->isVisible());
+        EXPECT_EQ(w.Label19->caption(), QString::number((d.limit + 1) / 2));
+        EXPECT_EQ(w.Label20->caption(), QString::number(d.limit / 2));
+        EXPECT_EQ(w.Label17->caption(), QStringLiteral("6"));  // 15, 11 or 13 right: about half of 11
+        if (d.items == d.limit)
+            EXPECT_EQ(asked.size(), d.items);  // every item of the pick range once
+        click(w.Command1);
+        EXPECT_EQ(drill.runtime.started.size(), 1);
+        EXPECT_EQ(drill.runtime.ends, 1);
+    }
+}
+
+// Which button puts what into the gap: each builds the word from the stored word afresh, the last press
+// counts, and the check judges the word as it stands.
+TEST(LetterChoiceDrills, ChoiceButtonsFillTheGap)
+{
+    const struct {
+        const char* drill;
+        const char* item;
+        const char* gapWord;
+        const char* leftButton;  // the caption of the button that stands left
+        const char* command4Word;
+        const char* command5Word;
+    } drills[] = {
+        {"lukrena2", "шило,2", "ш...ло", "і", "шіло", "шило"},
+        {"lukrena4", "молоко,2", "м...локо", "а", "малоко", "молоко"},
+        // lukrena10 reads о before а: its left button is `Command5` "о".
+        {"lukrena10", "котити,2", "к...тити", "о", "катити", "котити"},
+        // A word that begins with Й gets the group with a capital.
+        {"lukrena6", "Йорданія,1", "...рданія", "йо", "Йорданія", "ьорданія"},
+        // `Command4` bears the letter before the gap.
+        {"podvoenni", "ванна,3,2", "ван...а", "н", "ванна", "вана"},
+        {"podvoenni", "клас,4,1", "клас...", "с", "класс", "клас"},
+    };
+    for (const auto& d : drills) {
+        SCOPED_TRACE(d.item);
+        AnyDrill drill(QString::fromUtf8(d.drill), QString::fromUtf8(d.item));
+        letters::LetterDrill& w = drill.w();
+        vb::CommandButton* command4 = drill.button("Command4");
+        vb::CommandButton* command5 = drill.button("Command5");
+        vb::Label* word = drill.label("Label6");
+        click(w.Command2);
+        EXPECT_EQ(word->caption(), QString::fromUtf8(d.gapWord));
+        vb::CommandButton* left = command4->Left() < command5->Left() ? command4 : command5;
+        EXPECT_EQ(left->caption(), QString::fromUtf8(d.leftButton));
+        click(command4);
+        EXPECT_EQ(word->caption(), QString::fromUtf8(d.command4Word));
+        click(command5);
+        EXPECT_EQ(word->caption(), QString::fromUtf8(d.command5Word));
+        click(w.Command6);
+        const bool right = QString::fromUtf8(d.command5Word) == QString::fromUtf8(d.item).section(u',', 0, 0);
+        EXPECT_EQ(w.Label19->caption(), right ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(command4->caption().isEmpty(), QString::fromUtf8(d.drill) == "podvoenni");
+    }
+}
+
+// The orange letters of the prompt overlays stand over the runs of blanks of the prompt line, the left one
+// over the first run, so that the line reads with the letters in place of the blanks.
+TEST(LetterChoiceDrills, PromptOverlaysLieOverTheRunsOfBlanks)
+{
+    const struct {
+        const char* drill;
+        std::vector<const char*> overlays;
+    } drills[] = {
+        {"lukrena2", {"Label9", "Label10"}},  {"lukrena4", {"Label9", "Label10"}},
+        {"lukrena10", {"Label9", "Label10"}}, {"lukrena8", {"Label9", "Label10"}},
+        {"lukrena1", {"Label9", "Label10"}},  {"lukrena14", {"Label9", "Label10"}},
+        {"lukrena6", {"Label8"}},             {"prefix", {"Label8"}},
+    };
+    for (const auto& d : drills) {
+        SCOPED_TRACE(d.drill);
+        AnyDrill drill(QString::fromUtf8(d.drill), QString());
+        // Where each group of letters of the overlays stands, in twips from the window's left edge.
+        std::vector<double> groupCentres;
+        for (const char* name : d.overlays) {
+            vb::Label* overlay = drill.label(name);
+            const QFontMetricsF metrics(overlay->font());
+            const QString text = overlay->caption();
+            const double textLeft =
+                overlay->Left() + (overlay->Width() - metrics.horizontalAdvance(text) * vb::kTwipsPerPixel) / 2;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text[i] == u' ' || (i > 0 && text[i - 1] != u' '))
+                    continue;
+                qsizetype end = i;
+                while (end < text.size() && text[end] != u' ')
+                    ++end;
+                const double from = metrics.horizontalAdvance(text.left(i));
+                const double to = metrics.horizontalAdvance(text.left(end));
+                groupCentres.push_back(textLeft + (from + to) / 2 * vb::kTwipsPerPixel);
+            }
+        }
+        ASSERT_EQ(groupCentres.size(), 2u);
+        // The runs of two blanks or more of the prompt line.
+        vb::Label* prompt = drill.label("Label5");
+        const QFontMetricsF metrics(prompt->font());
+        const QString text = prompt->caption();
+        std::vector<std::pair<double, double>> runs;
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != u' ' || text[i + 1] != u' ' || (i > 0 && text[i - 1] == u' '))
+                continue;
+            qsizetype end = i;
+            while (end < text.size() && text[end] == u' ')
+                ++end;
+            runs.emplace_back(prompt->Left() + metrics.horizontalAdvance(text.left(i)) * vb::kTwipsPerPixel,
+                              prompt->Left() + metrics.horizontalAdvance(text.left(end)) * vb::kTwipsPerPixel);
+        }
+        ASSERT_GE(runs.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_GT(groupCentres[k], runs[k].first) << "group " << k;
+            EXPECT_LT(groupCentres[k], runs[k].second) << "group " << k;
+        }
+    }
+}
+
+TEST(LetterChoiceDrills, BadItemsAreNamedWhenTheFileIsLoaded)
+{
+    const struct {
+        const char* drill;
+        const char* items;
+        const char* file;
+        const char* record;
+        const char* what;
+    } cases[] = {
+        {"lukrena2", "шило,5\n", "bukva.txt", "запис 1", "від 1 до 4"},
+        {"lukrena6", "льон,2\nльон,4\n", "slova.txt", "запис 2", "від 1 до 3"},
+        {"podvoenni", "ванна,3,2\nклас,4,3\n", "slova.txt", "запис 2", "вид подвоєння «3»"},
+        {"podvoenni", "ванна,5,2\n", "slova.txt", "запис 1", "від 1 до 4"},
+        {"lukrena8", "кіно,x\n", "bukva.txt", "запис 1", "«x»"},
+        {"lukrena1", "село,0\n", "bukva.txt", "запис 1", "від 1 до 4"},
+        {"lukrena14", "прислів'я\nпр\n", "bukva.txt", "запис 2", "щонайменше 3 букви"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        AnyDrill drill(QString::fromUtf8(c.drill), QString::fromUtf8(c.items));
+        ASSERT_EQ(drill.runtime.errors.size(), 1);
+        const QString& error = drill.runtime.errors[0];
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.file))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.record))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.what))) << error.toStdString();
+        EXPECT_EQ(drill.runtime.ends, 1);
+    }
+}
+
+// Fewer items in the pick range than the drill asks questions: the run ends after the last item.
+TEST(LetterChoiceDrills, TooFewItemsEndTheRunEarly)
+{
+    const struct {
+        const char* drill;
+        const char* item;
+        int items;
+    } drills[] = {{"podvoenni", "ванна%1,3,2", 25}, {"prefix", "зшити%1", 3}};
+    for (const auto& d : drills) {
+        SCOPED_TRACE(d.drill);
+        AnyDrill drill(QString::fromUtf8(d.drill), numbered(d.item, d.items));
+        letters::LetterDrill& w = drill.w();
+        click(w.Command2);
+        for (int question = 1; question <= d.items; ++question) {
+            click(drill.button("Command4"));
+            click(w.Command6);
+            if (question < d.items)
+                click(w.Command3);
+        }
+        EXPECT_FALSE(w.Command3->isVisible());
+        EXPECT_TRUE(w.Command1->hasFocus());
+        EXPECT_TRUE(drill.runtime.errors.isEmpty());
+    }
+}
