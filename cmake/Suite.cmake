@@ -2,6 +2,10 @@
 set(SHARED_PICTURES
   ${PROJECT_SOURCE_DIR}/pictures/icon.svg
   ${PROJECT_SOURCE_DIR}/pictures/cursor.svg)
+# The launcher's own pictures: its background and the bullet beside each section heading.
+set(LAUNCHER_PICTURES
+  ${PROJECT_SOURCE_DIR}/pictures/launcher-background.svg
+  ${PROJECT_SOURCE_DIR}/pictures/launcher-bullet.svg)
 
 # Writes an item file of the sample installation into the suite folder, in the Windows-1251 code page.
 function(add_item_file target drill file)
@@ -32,4 +36,13 @@ function(add_drill name)
     add_item_file(${name} ${name} ${file})
   endforeach()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+endfunction()
+
+# add_launcher(): the launcher program Zembrola at the top of the suite folder, its pictures built in.
+function(add_launcher)
+  qt_add_executable(Zembrola ${PROJECT_SOURCE_DIR}/launcher/main.cpp)
+  target_link_libraries(Zembrola PRIVATE launcher)
+  set_target_properties(Zembrola PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR})
+  qt_add_resources(Zembrola "Zembrola_pictures" PREFIX "/pictures" BASE ${PROJECT_SOURCE_DIR}/pictures
+    FILES ${SHARED_PICTURES} ${LAUNCHER_PICTURES})
 endfunction()

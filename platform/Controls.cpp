@@ -24,6 +24,8 @@ void Placed::place(double left, double top, double width, double height)
 Label::Label(QWidget* parent) : QLabel(parent), Placed(this)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A label reports every move of the mouse over it, with or without a button held.
+    setMouseTracking(true);
     setForeColor(0x80000012);
 }
 

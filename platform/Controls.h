@@ -34,7 +34,8 @@ private:
     QRectF twips_;
 };
 
-// A label: caption, text colour, transparent or opaque background, alignment, border, word wrap.
+// A label: caption, text colour, transparent or opaque background, alignment, border, word wrap. It
+// reports mouse moves over it (with or without a button held) and the release of a button pressed on it.
 class Label : public QLabel, public Placed {
     Q_OBJECT
 public:

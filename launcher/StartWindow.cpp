@@ -1,0 +1,177 @@
+#include "StartWindow.h"
+
+#include "Pictures.h"
+
+#include <QDir>
+
+namespace launcher {
+
+namespace {
+
+constexpr std::uint32_t kOrange = 0x000080FF;
+constexpr std::uint32_t kDarkBlue = 0x00400000;
+constexpr std::uint32_t kDarkRed = 0x00000040;  // the items before the first hover, and the lines
+constexpr std::uint32_t kHeadingColor = 0x000040C0;
+constexpr std::uint32_t kBeige = 0x00C0E0FF;
+
+constexpr double kLineLeft = 960;
+constexpr double kLineRight = 9840;
+
+vb::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left,
+                     double top, double width, double height, std::uint32_t color, const QFont& font)
+{
+    auto* label = new vb::Label(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setForeColor(color);
+    label->setCaption(caption);
+    label->place(left, top, width, height);
+    return label;
+}
+
+vb::Label* makeHeading(QWidget* parent, const QString& name, const QString& caption, double top,
+                       double width)
+{
+    return makeLabel(parent, name, caption, 1200, top, width, 495, kHeadingColor,
+                     vb::makeFont({QStringLiteral("Times New Roman CYR"), 17.25, true}));
+}
+
+vb::Picture* makeBullet(QWidget* parent, const QString& name, double top, const QPixmap& bullet)
+{
+    auto* image = new vb::Picture(parent);
+    image->setObjectName(name);
+    image->place(600, top, 360, 615);
+    image->setPicture(bullet);
+    return image;
+}
+
+vb::Line* makeLine(QWidget* parent, const QString& name, double y)
+{
+    auto* line = new vb::Line(parent);
+    line->setObjectName(name);
+    line->setColor(kDarkRed);
+    line->setLineWidth(2);
+    line->setEnds(kLineLeft, y, kLineRight, y);
+    return line;
+}
+
+}  // namespace
+
+StartWindow::StartWindow(vb::Runtime& runtime)
+    : vb::Form(nullptr, 14310, 10740, false), runtime_(runtime)
+{
+    setObjectName(QStringLiteral("start"));
+    setWindowTitle(QStringLiteral("Українська мова, 5 клас              Автори програми: Зорвельська О.Л., "
+                                  "Крилобай Р.Д."));
+    setWindowIcon(vb::programIcon());
+    setBackColor(kOrange);
+    setBackPicture(vb::builtInPicture(QStringLiteral(":/pictures/launcher-background.svg"), 955, 720));
+    // "х" is the only control that takes the keyboard focus; a click elsewhere leaves it there.
+    setFocusPolicy(Qt::NoFocus);
+
+    const QPixmap bullet = vb::builtInPicture(QStringLiteral(":/pictures/launcher-bullet.svg"), 24, 41);
+    Line1 = makeLine(this, QStringLiteral("Line1"), 2535);
+    Line4 = makeLine(this, QStringLiteral("Line4"), 6960);
+    Line2 = makeLine(this, QStringLiteral("Line2"), 7920);
+    Line3 = makeLine(this, QStringLiteral("Line3"), 9000);
+    Image1 = makeBullet(this, QStringLiteral("Image1"), 2040, bullet);
+    Image4 = makeBullet(this, QStringLiteral("Image4"), 6600, bullet);
+    Image2 = makeBullet(this, QStringLiteral("Image2"), 7440, bullet);
+    Image3 = makeBullet(this, QStringLiteral("Image3"), 8520, bullet);
+    Label2 = makeHeading(this, QStringLiteral("Label2"),
+                         QStringLiteral("Фонетика. Орфоепія. Графіка. Орфографія"), 2160, 8895);
+    Label7 = makeHeading(this, QStringLiteral("Label7"), QStringLiteral("Лексикологія"), 6600, 8415);
+    Label3 = makeHeading(this, QStringLiteral("Label3"), QStringLiteral("Фразеологія"), 7560, 8895);
+    Label4 =
+        makeHeading(this, QStringLiteral("Label4"), QStringLiteral("Будова слова. Орфографія"), 8640, 8895);
+
+    Label14 = makeLabel(this, QStringLiteral("Label14"),
+                        QStringLiteral("  Українська мова, 5 клас               Автори програми: "
+                                       "О.Л.Зорвельська, Р.Д.Крилобай"),
+                        240, 120, 11055, 375, vb::kSysHighlightText,
+                        vb::makeFont({QStringLiteral("Times New Roman"), 14.25}));
+
+    // Each item's box is as wide as its text in Times New Roman; the stand-in face sets these texts up to
+    // 3 % wider, so the items are narrowed by that much to keep every text but item 12's on its one line.
+    QFont itemFont = vb::makeFont({QStringLiteral("Times New Roman"), 14.25});
+    itemFont.setStretch(97);
+    for (int index = 1; index <= kMenuItemCount; ++index) {
+        const MenuItem& item = menuItem(index);
+        vb::Label* label = makeLabel(this, QStringLiteral("Label1_%1").arg(index), item.text, kMenuItemLeft,
+                                     item.top, item.width, kMenuItemHeight, kDarkRed, itemFont);
+        label->setWordWrap(true);  // wraps at blanks; only the first line fits
+        label->setCursor(vb::buttonCursor());
+        connect(label, &vb::Label::mouseMoved, this, [this, index] { hover(index); });
+        connect(label, &vb::Label::mouseReleased, this, [this, index](Qt::MouseButton button, QPoint) {
+            guarded([=, this] { release(index, button); });
+        });
+        items_[static_cast<std::size_t>(index - 1)] = label;
+    }
+
+    Command8 = new vb::CommandButton(this);
+    Command8->setObjectName(QStringLiteral("Command8"));
+    Command8->setCaption(QStringLiteral("х"));
+    Command8->place(13560, 120, 375, 360);
+    Command8->setBackColor(kBeige);
+    Command8->setFontSpec({QStringLiteral("MS Sans Serif"), 13.5, true});
+    connect(Command8, &QPushButton::clicked, this, [this] { runtime_.endProgram(); });
+    Command8->setFocus();
+}
+
+vb::Label* StartWindow::Label1(int index) const
+{
+    return items_.at(static_cast<std::size_t>(index - 1));
+}
+
+void StartWindow::load()
+{
+    if (runtime_.otherInstanceRunning()) {
+        runtime_.showMessage(QStringLiteral("Програма вже відкрита!"), QStringLiteral("Помилка користувача"),
+                             vb::MessageIcon::Critical);
+    }
+}
+
+void StartWindow::showCentred()
+{
+    centreOnScreen();
+    show();
+    raise();
+    activateWindow();
+}
+
+void StartWindow::hover(int index)
+{
+    for (int i = 1; i <= kMenuItemCount; ++i) {
+        vb::Label* item = Label1(i);
+        if (i == index) {
+            item->setForeColor(kOrange);
+            Line1->setColor(kOrange);
+            const double y = item->Top() + item->Height() - 1;
+            Line1->setEnds(item->Left(), y, item->Left() + item->Width(), y);
+        } else {
+            item->setForeColor(kDarkBlue);
+        }
+    }
+}
+
+void StartWindow::release(int index, Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton) {
+        // Relative to the current folder, which is the suite folder when the suite is started there.
+        const QString path = programPath(menuItem(index));
+        if (!runtime_.startProgram(path)) {
+            throw vb::RunError(QStringLiteral("Не вдалося запустити вправу «%1»:\n«%2»\n— такої програми "
+                                              "немає або її не можна запустити.")
+                                   .arg(menuItem(index).text.trimmed(),
+                                        QDir::toNativeSeparators(QDir::current().absoluteFilePath(path))));
+        }
+    }
+    runtime_.endProgram();
+}
+
+void StartWindow::guarded(const std::function<void()>& handler)
+{
+    vb::runGuarded(runtime_, handler);
+}
+
+}  // namespace launcher

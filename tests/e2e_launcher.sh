@@ -1,0 +1,99 @@
+#!/bin/sh
+# The real programs on a virtual X server: the launcher, started in a copy of the laid-out suite folder,
+# starts the soft-sign drill on a left click on menu item 7 and ends; the drill's "х" starts the launcher
+# again and ends. Usage: e2e_launcher.sh <laid-out suite folder>
+set -eu
+
+suite=$1
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+command -v Xvfb >/dev/null 2>&1 || skip "no X server can be started: Xvfb is not installed (Debian package xvfb)"
+command -v xdotool >/dev/null 2>&1 || fail "xdotool is not installed (Debian package xdotool; scripts/install-deps)"
+[ -x "$suite/Zembrola" ] && [ -x "$suite/lukrena5/lukrena5" ] || fail "the suite in $suite is not built"
+
+work=$(mktemp -d)
+pids=""
+xvfb=""
+cleanup() {
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    # Programs that the test did not get to know die with the X server they draw on.
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# The X server picks a free display and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+tries=0
+until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
+    kill -0 "$xvfb" 2>/dev/null || skip "no X server can be started: $(tail -n 3 "$work/xvfb.log")"
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || skip "no X server can be started: Xvfb gave no display within 10 s"
+    sleep 0.1
+done
+export DISPLAY=":$(head -n 1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+# A private temporary folder keeps the launcher's instance lock apart from any launcher that runs here.
+export TMPDIR="$work/tmp"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$TMPDIR" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# running <pid>: the process exists and has not ended (an ended child stays a zombie until reaped).
+running() {
+    state=$(sed -n 's/^State:[[:space:]]*\([A-Z]\).*/\1/p' "/proc/$1/status" 2>/dev/null)
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+# wait_for <what> <command...>: polls the command for up to 20 s.
+wait_for() {
+    what=$1
+    shift
+    tries=0
+    until "$@"; do
+        tries=$((tries + 1))
+        [ "$tries" -le 200 ] || fail "$what"
+        sleep 0.1
+    done
+}
+# window_of <class>: sets $window and its place $X, $Y once a window of the program shows.
+shown() { window=$(xdotool search --onlyvisible --classname "^$1\$" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+window_of() {
+    wait_for "no window of $1 showed" shown "$1"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+ended() { ! running "$1"; }
+# click_at <left> <top> in twips from the window's top-left corner (15 twips to the pixel).
+click_at() { xdotool mousemove "$((X + $1 / 15))" "$((Y + $2 / 15))" click 1; }
+
+cp -R "$suite" "$work/suite"
+cd "$work/suite"
+./Zembrola &
+launcher=$!
+pids="$pids $launcher"
+window_of Zembrola
+running "$launcher" || fail "the launcher ended before its window showed"
+
+# Menu item 7 (left 1200, top 4575, 3255 x 330): its middle.
+click_at $((1200 + 3255 / 2)) $((4575 + 330 / 2))
+window_of lukrena5
+drill=$(xdotool getwindowpid "$window")
+pids="$pids $drill"
+wait_for "the launcher did not end after starting the drill" ended "$launcher"
+[ "$(readlink "/proc/$drill/cwd")" = "$work/suite" ] || fail "the drill does not run in the suite folder"
+echo "menu item 7 started lukrena5 and the launcher ended"
+
+# The drill's "х" (left 12600, top 100, 375 x 360).
+click_at $((12600 + 375 / 2)) $((100 + 360 / 2))
+window_of Zembrola
+launcher=$(xdotool getwindowpid "$window")
+pids="$pids $launcher"
+wait_for "the drill did not end after starting the launcher" ended "$drill"
+echo "the drill's \"х\" started the launcher again and the drill ended"
+
+# The launcher's own "х" (left 13560, top 120, 375 x 360) ends it.
+click_at $((13560 + 375 / 2)) $((120 + 360 / 2))
+wait_for "the launcher did not end on its \"х\"" ended "$launcher"
+echo "the launcher's \"х\" ended it"
