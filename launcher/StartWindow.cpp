@@ -8,11 +8,7 @@ namespace launcher {
 
 namespace {
 
-constexpr std::uint32_t kOrange = 0x000080FF;
-constexpr std::uint32_t kDarkBlue = 0x00400000;
-constexpr std::uint32_t kDarkRed = 0x00000040;  // the items before the first hover, and the lines
-constexpr std::uint32_t kHeadingColor = 0x000040C0;
-constexpr std::uint32_t kBeige = 0x00C0E0FF;
+using namespace vb::colour;
 
 constexpr double kLineLeft = 960;
 constexpr double kLineRight = 9840;
@@ -32,7 +28,7 @@ vb::Label* makeLabel(QWidget* parent, const QString& name, const QString& captio
 vb::Label* makeHeading(QWidget* parent, const QString& name, const QString& caption, double top,
                        double width)
 {
-    return makeLabel(parent, name, caption, 1200, top, width, 495, kHeadingColor,
+    return makeLabel(parent, name, caption, 1200, top, width, 495, kBrown,
                      vb::makeFont({QStringLiteral("Times New Roman CYR"), 17.25, true}));
 }
 
@@ -129,14 +125,6 @@ void StartWindow::load()
         runtime_.showMessage(QStringLiteral("Програма вже відкрита!"), QStringLiteral("Помилка користувача"),
                              vb::MessageIcon::Critical);
     }
-}
-
-void StartWindow::showCentred()
-{
-    centreOnScreen();
-    show();
-    raise();
-    activateWindow();
 }
 
 void StartWindow::hover(int index)

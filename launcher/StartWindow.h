@@ -20,8 +20,6 @@ public:
 
     // The window's Load: warns when another launcher is already running, then carries on.
     void load();
-    // Shows the window centred on the screen; "х" holds the keyboard focus from the start.
-    void showCentred();
 
     // The menu item numbered index (1 to 20).
     vb::Label* Label1(int index) const;

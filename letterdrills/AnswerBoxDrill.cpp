@@ -7,10 +7,7 @@
 namespace letters {
 
 namespace {
-constexpr std::uint32_t kPurple = 0x00800080;
-constexpr std::uint32_t kBeige = 0x00C0E0FF;
-constexpr std::uint32_t kGreen = 0x00008000;
-constexpr std::uint32_t kRed = 0x000000FF;
+using namespace vb::colour;
 
 vb::Label* makeWordPart(QWidget* parent, const QString& name, double left, double top, double width,
                         Qt::Alignment align)

@@ -5,8 +5,7 @@
 namespace letters {
 
 namespace {
-constexpr std::uint32_t kGreen = 0x00008000;
-constexpr std::uint32_t kRed = 0x000000FF;
+using namespace vb::colour;
 }  // namespace
 
 LetterDrill::LetterDrill(const shell::DrillLooks& looks, const ItemValues& values, vb::Runtime& runtime)

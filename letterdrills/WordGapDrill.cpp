@@ -5,9 +5,7 @@
 namespace letters {
 
 namespace {
-constexpr std::uint32_t kDarkRed = 0x00000040;
-constexpr std::uint32_t kOrange = 0x000080FF;
-constexpr std::uint32_t kPurple = 0x00800080;
+using namespace vb::colour;
 }  // namespace
 
 vb::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vector<vb::Label*>& overlays)

@@ -320,6 +320,14 @@ void Form::centreOnScreen()
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
+void Form::showCentred()
+{
+    centreOnScreen();
+    show();
+    raise();
+    activateWindow();
+}
+
 void Form::centreOver(const QWidget& other)
 {
     const QRect area = other.frameGeometry();

@@ -196,6 +196,8 @@ public:
     double heightTwips() const { return height_; }
     void centreOnScreen();
     void centreOver(const QWidget& other);
+    // Shows the window centred on the screen, in front and active.
+    void showCentred();
     // The button that the Escape key presses while it is shown.
     void setCancelButton(QPushButton* button) { cancel_ = button; }
 

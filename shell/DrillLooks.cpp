@@ -1,5 +1,6 @@
 #include "DrillLooks.h"
 
+#include "Looks.h"
 #include "Runtime.h"
 
 #include <QHash>
@@ -9,10 +10,7 @@ namespace shell {
 
 namespace {
 
-constexpr std::uint32_t kOrange = 0x000080FF;
-constexpr std::uint32_t kPink = 0x00FFC0FF;
-constexpr std::uint32_t kViolet = 0x00FF80FF;
-constexpr std::uint32_t kBeige = 0x00C0E0FF;
+using namespace vb::colour;
 
 // A drill of the letter-choice or typed kind: pink "Правила" and clock.
 DrillLooks letterLooks(const char* name, int item, const char* caption, const char* title,

@@ -11,11 +11,7 @@ namespace shell {
 
 namespace {
 
-constexpr std::uint32_t kDarkRed = 0x00000040;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kBeige = 0x00C0E0FF;
-constexpr std::uint32_t kPurple = 0x00800080;
-constexpr std::uint32_t kRed = 0x000000FF;
+using namespace vb::colour;
 
 vb::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left,
                      double top, double width, double height, const vb::FontSpec& font)
@@ -159,14 +155,6 @@ vb::CommandButton* DrillWindow::makeButton(const QString& name, const QString& c
     button->setFontSpec(font);
     button->setButtonCursor(buttonCursor);
     return button;
-}
-
-void DrillWindow::showCentred()
-{
-    centreOnScreen();
-    show();
-    raise();
-    activateWindow();
 }
 
 void DrillWindow::guarded(const std::function<void()>& handler)

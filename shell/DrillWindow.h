@@ -26,9 +26,6 @@ public:
     // The window's Load: runs once before the pupil can press anything.
     virtual void load() {}
 
-    // Shows the window centred on the screen.
-    void showCentred();
-
     // The rules window once "Правила" has made it.
     RulesWindow* rulesWindow() const { return rules_.get(); }
 

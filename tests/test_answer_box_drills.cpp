@@ -6,10 +6,7 @@ namespace {
 using letters::AnswerBoxDrill;
 using Drill = LetterDrillHarness<AnswerBoxDrill>;
 
-constexpr std::uint32_t kPurple = 0x00800080;
-constexpr std::uint32_t kDarkRed = 0x00000040;
-constexpr std::uint32_t kGreen = 0x00008000;
-constexpr std::uint32_t kRed = 0x000000FF;
+using namespace vb::colour;
 
 // The random number that picks that row among the first `range`.
 double pickOf(int row, int range)

@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr std::uint32_t kOrange = 0x000080FF;
-constexpr std::uint32_t kDarkBlue = 0x00400000;
-constexpr std::uint32_t kDarkRed = 0x00000040;
+using namespace vb::colour;
 
 // The menu shown from a temporary suite folder that is the current folder, as when a school starts it.
 struct Menu {

@@ -1,4 +1,4 @@
-// The nine letter-choice drills beyond the soft-sign and apostrophe drills, through real input events.
+// The letter-choice drills through real input events.
 #include "LetterDrillHarness.h"
 #include "Twips.h"
 
@@ -35,6 +35,7 @@ TEST(LetterChoiceDrills, WholeRunEndsAtTheQuestionLimit)
         int items;  // the pick range, every row of it filled
         int limit;
     } drills[] = {
+        {"lukrena5", "сьогодні%1,2", 60, 30}, {"apostrof", "м'ята%1,2", 52, 30},
         {"lukrena2", "шість%1,2", 47, 30},  {"lukrena4", "бал%1,2", 33, 30},
         {"lukrena10", "ганяти%1,2", 23, 21}, {"lukrena6", "йогурт%1,1", 50, 30},
         {"podvoenni", "ванна%1,3,2", 26, 26}, {"lukrena8", "кіно%1,2", 50, 30},
@@ -50,6 +51,7 @@ TEST(LetterChoiceDrills, WholeRunEndsAtTheQuestionLimit)
         vb::CommandButton* wrong = drill.button("Command5");
         QSet<int> asked;
         click(w.Command2);
+        EXPECT_TRUE(w.Command7->isVisible());
         for (int question = 1; question <= d.limit; ++question) {
             SCOPED_TRACE(question);
             ASSERT_EQ(w.Label18->caption(), QString::number(question));
@@ -57,6 +59,7 @@ TEST(LetterChoiceDrills, WholeRunEndsAtTheQuestionLimit)
             asked.insert(w.currentRow());
             click(question % 2 ? right : wrong);
             click(w.Command6);
+            w.Timer1->fire();
             EXPECT_FALSE(right->isVisible());
             if (question < d.limit) {
                 EXPECT_TRUE(w.Command3->hasFocus());
@@ -73,8 +76,12 @@ TEST(LetterChoiceDrills, WholeRunEndsAtTheQuestionLimit)
         EXPECT_EQ(w.Label17->caption(), QStringLiteral("6"));  // 15, 11 or 13 right: about half of 11
         if (d.items == d.limit)
             EXPECT_EQ(asked.size(), d.items);  // every item of the pick range once
+        // The clock ticked through the run and keeps running after the last answer.
+        EXPECT_EQ(w.Label11->caption(), QString::number(d.limit));
+        EXPECT_TRUE(w.Timer1->isEnabled());
         click(w.Command1);
-        EXPECT_EQ(drill.runtime.started.size(), 1);
+        ASSERT_EQ(drill.runtime.started.size(), 1);
+        EXPECT_TRUE(drill.runtime.started[0].endsWith(vb::programFileName(QStringLiteral("Zembrola"))));
         EXPECT_EQ(drill.runtime.ends, 1);
     }
 }

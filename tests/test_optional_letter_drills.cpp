@@ -117,56 +117,6 @@ TEST(ApostropheDrill, JudgesWithTheTypewriterApostrophe)
     EXPECT_EQ(w.Label17->caption(), QStringLiteral("7"));  // 2 of 3
 }
 
-// A whole run of each drill: thirty questions through real clicks, no row asked twice, then back to the menu.
-TEST(OptionalLetterDrills, WholeRunOfThirtyQuestions)
-{
-    const struct {
-        const char* name;
-        const char* word;  // a word that has the drill's letter at position 2
-    } drills[] = {{"lukrena5", "сьогодні"}, {"apostrof", "м'ята"}};
-    for (const auto& d : drills) {
-        SCOPED_TRACE(d.name);
-        QString items;
-        for (int i = 0; i < 60; ++i)
-            items += QString::fromUtf8(d.word) + QStringLiteral("%1,2\n").arg(i);
-        Drill drill(QString::fromUtf8(d.name), items);
-        WordGapDrill& w = drill.w();
-        QSet<int> asked;
-        click(w.Command2);
-        EXPECT_TRUE(w.Timer1->isEnabled());
-        EXPECT_TRUE(w.Command7->isVisible());
-        for (int question = 1; question <= 30; ++question) {
-            SCOPED_TRACE(question);
-            EXPECT_EQ(w.Label18->caption(), QString::number(question));
-            EXPECT_FALSE(asked.contains(w.currentRow()));
-            asked.insert(w.currentRow());
-            // Right on odd questions, wrong on even ones.
-            click(question % 2 ? w.Command4 : w.Command5);
-            click(w.Command6);
-            w.Timer1->fire();
-            if (question < 30) {
-                EXPECT_TRUE(w.Command3->isVisible());
-                EXPECT_FALSE(w.Command1->isVisible());
-                click(w.Command3);
-            }
-        }
-        EXPECT_FALSE(w.Command3->isVisible());
-        EXPECT_TRUE(w.Command1->isVisible());
-        EXPECT_TRUE(w.Command1->hasFocus());
-        EXPECT_EQ(w.Label19->caption(), QStringLiteral("15"));
-        EXPECT_EQ(w.Label20->caption(), QStringLiteral("15"));
-        EXPECT_EQ(w.Label17->caption(), QStringLiteral("6"));  // 15 x 11 / 30 = 5.5
-        // The clock ran on every question and keeps running after the last answer.
-        EXPECT_EQ(w.Label11->caption(), QStringLiteral("30"));
-        EXPECT_TRUE(w.Timer1->isEnabled());
-
-        click(w.Command1);
-        EXPECT_EQ(drill.runtime.started.size(), 1);
-        EXPECT_TRUE(drill.runtime.started[0].endsWith(vb::programFileName(QStringLiteral("Zembrola"))));
-        EXPECT_EQ(drill.runtime.ends, 1);
-    }
-}
-
 TEST(SoftSignDrill, RulesWindowOpensOnceAndTheDrillStaysUsable)
 {
     Drill drill(QStringLiteral("lukrena5"), softSignItems(30));
