@@ -16,7 +16,7 @@ vb::Label* makeWordPart(QWidget* parent, const QString& name, double left, doubl
     label->setObjectName(name);
     label->setFontSpec({QStringLiteral("Times New Roman"), 72});
     label->setForeColor(kPurple);
-    label->setAlignment(align | Qt::AlignVCenter);
+    label->setAlignment(align);
     label->place(left, top, width, 1695);
     return label;
 }
@@ -37,7 +37,7 @@ AnswerBoxDrill::AnswerBoxDrill(const shell::DrillLooks& looks, const AnswerBoxVa
     Text1->setFontSpec({QStringLiteral("Times New Roman"), 72});
     Text1->setForeColor(kPurple);
     Text1->setBackColor(kBeige);
-    Text1->setAlignment((split ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+    Text1->setAlignment((split ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignTop);
     Text1->setTextMargins(0, 0, 0, 0);
     Text1->place(split ? 6067 : 3840, top, kAnswerBoxWidth, 1695);
     Text1->setText(QStringLiteral("..."));

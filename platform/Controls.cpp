@@ -36,6 +36,11 @@ void Label::setCaption(const QString& caption)
         fitToCaption();
 }
 
+void Label::setAlignment(Qt::Alignment horizontal)
+{
+    QLabel::setAlignment((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
 void Label::setForeColor(std::uint32_t ole)
 {
     foreColor_ = ole;

@@ -43,6 +43,8 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
+    // Left, centred or right; the text always starts at the top of the label.
+    void setAlignment(Qt::Alignment horizontal);
     void setForeColor(std::uint32_t ole);
     std::uint32_t foreColor() const { return foreColor_; }
     void setBackColor(std::uint32_t ole);  // makes the background opaque
