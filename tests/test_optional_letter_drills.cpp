@@ -100,11 +100,12 @@ TEST(ApostropheDrill, JudgesWithTheTypewriterApostrophe)
         const char* gapWord;
         bool apostrophe;
         const char* verdict;
+        const char* grade;
     } questions[] = {
-        {0.0, "м...ята", true, "Правильно! Молодець!"},
-        {1.0 / 52, "св...ято", true, "Неправильно! Треба писати:  свято"},
+        {0.0, "м...ята", true, "Правильно! Молодець!", "11"},
+        {1.0 / 52, "св...ято", true, "Неправильно! Треба писати:  свято", "6"},
         // A typographic apostrophe in the file is not the drill's letter.
-        {2.0 / 52, "м...\u2019ясо", false, "Правильно! Молодець!"},
+        {2.0 / 52, "м...\u2019ясо", false, "Правильно! Молодець!", "7"},
     };
     for (const auto& q : questions) {
         drill.runtime.randoms.push_back(q.random);
@@ -113,8 +114,8 @@ TEST(ApostropheDrill, JudgesWithTheTypewriterApostrophe)
         click(q.apostrophe ? w.Command4 : w.Command5);
         click(w.Command6);
         EXPECT_EQ(w.Label7->caption(), QString::fromUtf8(q.verdict));
+        EXPECT_EQ(w.Label17->caption(), QString::fromUtf8(q.grade));
     }
-    EXPECT_EQ(w.Label17->caption(), QStringLiteral("7"));  // 2 of 3
 }
 
 TEST(SoftSignDrill, RulesWindowOpensOnceAndTheDrillStaysUsable)
