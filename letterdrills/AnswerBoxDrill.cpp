@@ -2,7 +2,6 @@
 
 #include "FieldReader.h"
 #include "GapWords.h"
-#include "WordGapDrill.h"
 
 namespace letters {
 
@@ -24,9 +23,9 @@ vb::Label* makeWordPart(QWidget* parent, const QString& name, double left, doubl
 
 AnswerBoxDrill::AnswerBoxDrill(const shell::DrillLooks& looks, const AnswerBoxValues& values,
                                vb::Runtime& runtime)
-    : LetterDrill(looks, values.items, runtime), values_(values)
+    : LetterDrill(looks, values.items, values.prompt, values.command4, values.command5, runtime),
+      values_(values)
 {
-    Label5 = makePromptLine(this, values.prompt, overlays_);
     Label7->setFontSpec({QStringLiteral("Monotype Corsiva"), values.feedbackPoints, false, true});
 
     // The split word stands at top 3000; the box in front of the word and the word 120 lower.
@@ -53,17 +52,9 @@ AnswerBoxDrill::AnswerBoxDrill(const shell::DrillLooks& looks, const AnswerBoxVa
         afterBox_ = Label6;
     }
 
-    Command4 = makeChoiceButton(this, QStringLiteral("Command4"), values.command4);
-    Command5 = makeChoiceButton(this, QStringLiteral("Command5"), values.command5);
     onClick(Command4, [this] { choose(values_.command4); });
     onClick(Command5, [this] { choose(values_.command5); });
     onClick(Command6, [this] { check(); });
-    closeButton->raise();
-}
-
-vb::Label* AnswerBoxDrill::overlay(const QString& name) const
-{
-    return overlayNamed(overlays_, name);
 }
 
 int judgedLetter(const AnswerBoxValues& values, const QStringList& item)
@@ -94,8 +85,7 @@ void AnswerBoxDrill::checkItem(int row) const
 
 void AnswerBoxDrill::showChoices()
 {
-    Command4->show();
-    Command5->show();
+    LetterDrill::showChoices();
     Text1->show();
 }
 
@@ -134,8 +124,6 @@ void AnswerBoxDrill::choose(const ChoiceButton& button)
 
 void AnswerBoxDrill::check()
 {
-    Command4->hide();
-    Command5->hide();
     const int judged = judgedLetter(values_, itemTable().row(currentRow()));
     const bool right = Text1->text() == letters(keptWord_, judged, judged);
     Text1->setForeColor(right ? kGreen : kRed);

@@ -32,13 +32,9 @@ class AnswerBoxDrill : public LetterDrill {
 public:
     AnswerBoxDrill(const shell::DrillLooks& looks, const AnswerBoxValues& values, vb::Runtime& runtime);
 
-    vb::Label* Label5;  // prompt line
     vb::Label* Label6;  // the letters before the box; in front of the box: the word from letter 2 on
     vb::TextBox* Text1;
     vb::Label* Label8 = nullptr;  // the letters after the box (a box in front of the word has none)
-    vb::CommandButton* Command4;
-    vb::CommandButton* Command5;
-    vb::Label* overlay(const QString& name) const;
     // The word of the row on screen as the last choice button kept it.
     const QString& keptWord() const { return keptWord_; }
 
@@ -54,7 +50,6 @@ private:
     void check();
 
     AnswerBoxValues values_;
-    std::vector<vb::Label*> overlays_;
     vb::Label* beforeBox_;  // Label6, or nothing when the box stands in front of the word
     vb::Label* afterBox_;   // Label8, or Label6 when the box stands in front of the word
     QString keptWord_;

@@ -5,12 +5,58 @@
 namespace letters {
 
 namespace {
+
 using namespace vb::colour;
+
+vb::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vector<vb::Label*>& overlays)
+{
+    auto* line = new vb::Label(parent);
+    line->setObjectName(QStringLiteral("Label5"));
+    line->setFontSpec(prompt.font);
+    line->setForeColor(kDarkRed);
+    line->setAlignment(Qt::AlignCenter);
+    line->place(prompt.left, prompt.top, prompt.width, 675);
+    line->setCaption(prompt.caption);
+    line->setAutoSize(true);
+    for (const Overlay& values : prompt.overlays) {
+        auto* overlay = new vb::Label(parent);
+        overlay->setObjectName(values.name);
+        overlay->setFontSpec(values.font);
+        overlay->setForeColor(kOrange);
+        overlay->setAlignment(Qt::AlignCenter);
+        overlay->place(values.left, values.top, values.width, values.height);
+        overlay->setCaption(values.caption);
+        overlay->setAutoSize(values.autoSize);
+        overlays.push_back(overlay);
+    }
+    return line;
+}
+
+vb::CommandButton* makeChoiceButton(QWidget* parent, const QString& name, const ChoiceButton& values)
+{
+    auto* button = new vb::CommandButton(parent);
+    button->setObjectName(name);
+    button->setCaption(values.caption);
+    button->place(values.left, values.top, values.width, values.height);
+    button->setBackColor(values.color);
+    button->setFontSpec(values.font);
+    button->setButtonCursor(true);
+    button->hide();
+    return button;
+}
+
 }  // namespace
 
-LetterDrill::LetterDrill(const shell::DrillLooks& looks, const ItemValues& values, vb::Runtime& runtime)
+LetterDrill::LetterDrill(const shell::DrillLooks& looks, const ItemValues& values, const Prompt& prompt,
+                         const ChoiceButton& command4, const ChoiceButton& command5, vb::Runtime& runtime)
     : shell::DrillWindow(looks, runtime), values_(values), table_(values.columns)
 {
+    Label5 = makePromptLine(this, prompt, overlays_);
+    Command4 = makeChoiceButton(this, QStringLiteral("Command4"), command4);
+    Command5 = makeChoiceButton(this, QStringLiteral("Command5"), command5);
+    // The close button stays in front of everything.
+    closeButton->raise();
+
     Label7 = new vb::Label(this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setFontSpec({QStringLiteral("Monotype Corsiva"), 27.75, false, true});
@@ -21,6 +67,21 @@ LetterDrill::LetterDrill(const shell::DrillLooks& looks, const ItemValues& value
 
     onClick(Command2, [this] { start(); });
     onClick(Command3, [this] { next(); });
+}
+
+vb::Label* LetterDrill::overlay(const QString& name) const
+{
+    for (vb::Label* label : overlays_) {
+        if (label->objectName() == name)
+            return label;
+    }
+    return nullptr;
+}
+
+void LetterDrill::showChoices()
+{
+    Command4->show();
+    Command5->show();
 }
 
 QString LetterDrill::itemFilePath() const
@@ -87,6 +148,8 @@ void LetterDrill::next()
 
 void LetterDrill::finishCheck(bool right)
 {
+    Command4->hide();
+    Command5->hide();
     if (right) {
         Label7->setForeColor(kGreen);
         Label7->setCaption(QStringLiteral("Правильно! Молодець!"));

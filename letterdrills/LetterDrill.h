@@ -1,7 +1,10 @@
 #pragma once
 
+#include "DrillValues.h"
 #include "DrillWindow.h"
 #include "ItemTable.h"
+
+#include <vector>
 
 namespace letters {
 
@@ -17,11 +20,13 @@ struct ItemValues {
 
 // The run that every letter-choice drill shares: Load reads the items, Start and Next pick a row and
 // show it, the check judges, counts, grades, empties the row and offers "Далі" or the result button.
-// Engines supply how a question is shown and judged.
+// Every drill has a prompt line, two choice buttons and a feedback line; engines supply how a question
+// is shown and judged.
 class LetterDrill : public shell::DrillWindow {
     Q_OBJECT
 public:
-    LetterDrill(const shell::DrillLooks& looks, const ItemValues& values, vb::Runtime& runtime);
+    LetterDrill(const shell::DrillLooks& looks, const ItemValues& values, const Prompt& prompt,
+                const ChoiceButton& command4, const ChoiceButton& command5, vb::Runtime& runtime);
 
     void load() override;
 
@@ -29,22 +34,28 @@ public:
     int currentRow() const { return currentRow_; }
     QString itemFilePath() const;
 
+    vb::Label* Label5;  // prompt line
     vb::Label* Label7;  // feedback line
+    vb::CommandButton* Command4;
+    vb::CommandButton* Command5;
+    // The prompt overlay of that name, or nothing.
+    vb::Label* overlay(const QString& name) const;
 
 protected:
     // Shows the question of the current row; throws when its item does not fit.
     virtual void showQuestion() = 0;
     // Checks an item of the asked rows when the file is loaded; throws with a message naming the record.
     virtual void checkItem(int row) const = 0;
-    // Shows the choice buttons of a new question.
-    virtual void showChoices() = 0;
+    // Shows the choice buttons (and whatever else answers) of a new question.
+    virtual void showChoices();
     // Clears what the pupil saw of the last question (beyond the feedback line).
     virtual void clearQuestion() {}
 
     // The steps of Start and Next around the question; the engine's own first steps come before them.
     void start();
     void next();
-    // Writes the verdict, counts, grades, empties the row and offers "Далі" or the result button.
+    // Hides the choice buttons, writes the verdict, counts, grades, empties the row and offers "Далі" or
+    // the result button.
     void finishCheck(bool right);
 
     QString currentWord() const { return table_.cell(currentRow_, 1); }
@@ -56,6 +67,7 @@ private:
     void pickNextRow();
 
     ItemValues values_;
+    std::vector<vb::Label*> overlays_;
     items::ItemTable table_;
     int currentRow_ = 0;
 };

@@ -27,17 +27,11 @@ class WordGapDrill : public LetterDrill {
 public:
     WordGapDrill(const shell::DrillLooks& looks, const WordGapValues& values, vb::Runtime& runtime);
 
-    vb::Label* Label5;  // prompt line
     vb::Label* Label6;  // the word
-    vb::CommandButton* Command4;
-    vb::CommandButton* Command5;
-    // The prompt overlays by name.
-    vb::Label* overlay(const QString& name) const;
 
 protected:
     void showQuestion() override;
     void checkItem(int row) const override;
-    void showChoices() override;
     void clearQuestion() override;
 
 private:
@@ -46,13 +40,6 @@ private:
 
     WordGapValues values_;
     std::unique_ptr<GapRule> rule_;
-    std::vector<vb::Label*> overlays_;
 };
-
-// Builds the controls that both engines share.
-vb::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vector<vb::Label*>& overlays);
-vb::CommandButton* makeChoiceButton(QWidget* parent, const QString& name, const ChoiceButton& values);
-// The prompt overlay of that name, or nothing.
-vb::Label* overlayNamed(const std::vector<vb::Label*>& overlays, const QString& name);
 
 }  // namespace letters
