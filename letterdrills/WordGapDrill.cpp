@@ -1,6 +1,5 @@
 #include "WordGapDrill.h"
 
-
 namespace letters {
 
 namespace {
