@@ -1,5 +1,4 @@
-#include "DrillHarness.h"
-#include "LetterDrills.h"
+#include "LetterDrillHarness.h"
 #include "RulesWindow.h"
 #include "WordGapDrill.h"
 
@@ -11,16 +10,7 @@ namespace {
 using letters::WordGapDrill;
 
 // A soft-sign or apostrophe drill with the given item file.
-struct Drill : DrillHarness<WordGapDrill> {
-    Drill(const QString& name, const QString& items)
-    {
-        open(name, QStringLiteral("/bukva.txt"), items, [&](vb::Runtime& runtime) {
-            auto window = letters::makeLetterDrill(name, runtime);
-            return std::unique_ptr<WordGapDrill>(static_cast<WordGapDrill*>(window.release()));
-        });
-    }
-    WordGapDrill& w() { return *window; }
-};
+using Drill = LetterDrillHarness<WordGapDrill>;
 
 // n items "слово1,7" .. with the soft sign at the end of every other word.
 QString softSignItems(int n)
