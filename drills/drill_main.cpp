@@ -1,7 +1,7 @@
 // A drill program: the drill window named by the build, run on the event loop.
-#include "DesktopRuntime.h"
-#include "LetterDrills.h"
-#include "Pictures.h"
+#include "platform/DesktopRuntime.h"
+#include "letterdrills/LetterDrills.h"
+#include "platform/Pictures.h"
 
 #include <QApplication>
 
@@ -10,10 +10,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString name = QStringLiteral(DRILL_NAME);
     QApplication::setApplicationName(name);
-    QApplication::setWindowIcon(vb::programIcon());
-    vb::DesktopRuntime runtime;
+    QApplication::setWindowIcon(platform::programIcon());
+    platform::DesktopRuntime runtime;
 
-    std::unique_ptr<shell::DrillWindow> window = letters::makeLetterDrill(name, runtime);
+    std::unique_ptr<shell::DrillWindow> window = letterdrills::makeLetterDrill(name, runtime);
     if (!window)
         return 1;
     window->load();

@@ -1,6 +1,6 @@
-#include "MenuItems.h"
+#include "launcher/MenuItems.h"
 
-#include "Runtime.h"
+#include "platform/Runtime.h"
 
 namespace launcher {
 
@@ -48,7 +48,7 @@ const MenuItem& menuItem(int index)
 
 QString programPath(const MenuItem& item)
 {
-    return item.drill + QStringLiteral("/") + vb::programFileName(item.drill);
+    return item.drill + QStringLiteral("/") + platform::programFileName(item.drill);
 }
 
 }  // namespace launcher

@@ -1,6 +1,6 @@
-#include "StartWindow.h"
+#include "launcher/StartWindow.h"
 
-#include "Pictures.h"
+#include "platform/Pictures.h"
 
 #include <QDir>
 
@@ -8,15 +8,15 @@ namespace launcher {
 
 namespace {
 
-using namespace vb::colour;
+using namespace platform::colour;
 
 constexpr double kLineLeft = 960;
 constexpr double kLineRight = 9840;
 
-vb::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left,
+platform::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left,
                      double top, double width, double height, std::uint32_t color, const QFont& font)
 {
-    auto* label = new vb::Label(parent);
+    auto* label = new platform::Label(parent);
     label->setObjectName(name);
     label->setFont(font);
     label->setForeColor(color);
@@ -25,25 +25,25 @@ vb::Label* makeLabel(QWidget* parent, const QString& name, const QString& captio
     return label;
 }
 
-vb::Label* makeHeading(QWidget* parent, const QString& name, const QString& caption, double top,
+platform::Label* makeHeading(QWidget* parent, const QString& name, const QString& caption, double top,
                        double width)
 {
     return makeLabel(parent, name, caption, 1200, top, width, 495, kBrown,
-                     vb::makeFont({QStringLiteral("Times New Roman CYR"), 17.25, true}));
+                     platform::makeFont({QStringLiteral("Times New Roman CYR"), 17.25, true}));
 }
 
-vb::Picture* makeBullet(QWidget* parent, const QString& name, double top, const QPixmap& bullet)
+platform::Picture* makeBullet(QWidget* parent, const QString& name, double top, const QPixmap& bullet)
 {
-    auto* image = new vb::Picture(parent);
+    auto* image = new platform::Picture(parent);
     image->setObjectName(name);
     image->place(600, top, 360, 615);
     image->setPicture(bullet);
     return image;
 }
 
-vb::Line* makeLine(QWidget* parent, const QString& name, double y)
+platform::Line* makeLine(QWidget* parent, const QString& name, double y)
 {
-    auto* line = new vb::Line(parent);
+    auto* line = new platform::Line(parent);
     line->setObjectName(name);
     line->setColor(kDarkRed);
     line->setLineWidth(2);
@@ -53,19 +53,19 @@ vb::Line* makeLine(QWidget* parent, const QString& name, double y)
 
 }  // namespace
 
-StartWindow::StartWindow(vb::Runtime& runtime)
-    : vb::Form(nullptr, 14310, 10740, false), runtime_(runtime)
+StartWindow::StartWindow(platform::Runtime& runtime)
+    : platform::Form(nullptr, 14310, 10740, false), runtime_(runtime)
 {
     setObjectName(QStringLiteral("start"));
     setWindowTitle(QStringLiteral("Українська мова, 5 клас              Автори програми: Зорвельська О.Л., "
                                   "Крилобай Р.Д."));
-    setWindowIcon(vb::programIcon());
+    setWindowIcon(platform::programIcon());
     setBackColor(kOrange);
-    setBackPicture(vb::builtInPicture(QStringLiteral(":/pictures/launcher-background.svg"), 955, 720));
+    setBackPicture(platform::builtInPicture(QStringLiteral(":/pictures/launcher-background.svg"), 955, 720));
     // "х" is the only control that takes the keyboard focus; a click elsewhere leaves it there.
     setFocusPolicy(Qt::NoFocus);
 
-    const QPixmap bullet = vb::builtInPicture(QStringLiteral(":/pictures/launcher-bullet.svg"), 24, 41);
+    const QPixmap bullet = platform::builtInPicture(QStringLiteral(":/pictures/launcher-bullet.svg"), 24, 41);
     Line1 = makeLine(this, QStringLiteral("Line1"), 2535);
     Line4 = makeLine(this, QStringLiteral("Line4"), 6960);
     Line2 = makeLine(this, QStringLiteral("Line2"), 7920);
@@ -84,27 +84,27 @@ StartWindow::StartWindow(vb::Runtime& runtime)
     Label14 = makeLabel(this, QStringLiteral("Label14"),
                         QStringLiteral("  Українська мова, 5 клас               Автори програми: "
                                        "О.Л.Зорвельська, Р.Д.Крилобай"),
-                        240, 120, 11055, 375, vb::kSysHighlightText,
-                        vb::makeFont({QStringLiteral("Times New Roman"), 14.25}));
+                        240, 120, 11055, 375, platform::kSysHighlightText,
+                        platform::makeFont({QStringLiteral("Times New Roman"), 14.25}));
 
     // Each item's box is as wide as its text in Times New Roman; the stand-in face sets these texts up to
     // 3 % wider, so the items are narrowed by that much to keep every text but item 12's on its one line.
-    QFont itemFont = vb::makeFont({QStringLiteral("Times New Roman"), 14.25});
+    QFont itemFont = platform::makeFont({QStringLiteral("Times New Roman"), 14.25});
     itemFont.setStretch(97);
     for (int index = 1; index <= kMenuItemCount; ++index) {
         const MenuItem& item = menuItem(index);
-        vb::Label* label = makeLabel(this, QStringLiteral("Label1_%1").arg(index), item.text, kMenuItemLeft,
+        platform::Label* label = makeLabel(this, QStringLiteral("Label1_%1").arg(index), item.text, kMenuItemLeft,
                                      item.top, item.width, kMenuItemHeight, kDarkRed, itemFont);
         label->setWordWrap(true);  // wraps at blanks; only the first line fits
-        label->setCursor(vb::buttonCursor());
-        connect(label, &vb::Label::mouseMoved, this, [this, index] { hover(index); });
-        connect(label, &vb::Label::mouseReleased, this, [this, index](Qt::MouseButton button, QPoint) {
+        label->setCursor(platform::buttonCursor());
+        connect(label, &platform::Label::mouseMoved, this, [this, index] { hover(index); });
+        connect(label, &platform::Label::mouseReleased, this, [this, index](Qt::MouseButton button, QPoint) {
             guarded([=, this] { release(index, button); });
         });
         items_[static_cast<std::size_t>(index - 1)] = label;
     }
 
-    Command8 = new vb::CommandButton(this);
+    Command8 = new platform::CommandButton(this);
     Command8->setObjectName(QStringLiteral("Command8"));
     Command8->setCaption(QStringLiteral("х"));
     Command8->place(13560, 120, 375, 360);
@@ -114,7 +114,7 @@ StartWindow::StartWindow(vb::Runtime& runtime)
     Command8->setFocus();
 }
 
-vb::Label* StartWindow::Label1(int index) const
+platform::Label* StartWindow::Label1(int index) const
 {
     return items_.at(static_cast<std::size_t>(index - 1));
 }
@@ -123,19 +123,19 @@ void StartWindow::load()
 {
     if (runtime_.otherInstanceRunning()) {
         runtime_.showMessage(QStringLiteral("Програма вже відкрита!"), QStringLiteral("Помилка користувача"),
-                             vb::MessageIcon::Critical);
+                             platform::MessageIcon::Critical);
     }
 }
 
 void StartWindow::hover(int index)
 {
     for (int i = 1; i <= kMenuItemCount; ++i) {
-        vb::Label* item = Label1(i);
+        platform::Label* item = Label1(i);
         if (i == index) {
             item->setForeColor(kOrange);
             Line1->setColor(kOrange);
-            const double y = item->Top() + item->Height() - 1;
-            Line1->setEnds(item->Left(), y, item->Left() + item->Width(), y);
+            const double y = item->twips().top() + item->twips().height() - 1;
+            Line1->setEnds(item->twips().left(), y, item->twips().left() + item->twips().width(), y);
         } else {
             item->setForeColor(kDarkBlue);
         }
@@ -148,7 +148,7 @@ void StartWindow::release(int index, Qt::MouseButton button)
         // Relative to the current folder, which is the suite folder when the suite is started there.
         const QString path = programPath(menuItem(index));
         if (!runtime_.startProgram(path)) {
-            throw vb::RunError(QStringLiteral("Не вдалося запустити вправу «%1»:\n«%2»\n— такої програми "
+            throw platform::RunError(QStringLiteral("Не вдалося запустити вправу «%1»:\n«%2»\n— такої програми "
                                               "немає або її не можна запустити.")
                                    .arg(menuItem(index).text.trimmed(),
                                         QDir::toNativeSeparators(QDir::current().absoluteFilePath(path))));
@@ -159,7 +159,7 @@ void StartWindow::release(int index, Qt::MouseButton button)
 
 void StartWindow::guarded(const std::function<void()>& handler)
 {
-    vb::runGuarded(runtime_, handler);
+    platform::runGuarded(runtime_, handler);
 }
 
 }  // namespace launcher

@@ -1,7 +1,7 @@
 // The launcher: the menu of the suite, started from the suite folder.
-#include "DesktopRuntime.h"
-#include "Pictures.h"
-#include "StartWindow.h"
+#include "platform/DesktopRuntime.h"
+#include "platform/Pictures.h"
+#include "launcher/StartWindow.h"
 
 #include <QApplication>
 #include <memory>
@@ -10,11 +10,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zembrola"));
-    vb::DesktopRuntime runtime(QStringLiteral("Zembrola"));
+    platform::DesktopRuntime runtime(QStringLiteral("Zembrola"));
 
     std::unique_ptr<launcher::StartWindow> window;
-    vb::runGuarded(runtime, [&] {
-        QApplication::setWindowIcon(vb::programIcon());
+    platform::runGuarded(runtime, [&] {
+        QApplication::setWindowIcon(platform::programIcon());
         window = std::make_unique<launcher::StartWindow>(runtime);
         window->load();
     });

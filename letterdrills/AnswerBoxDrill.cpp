@@ -1,17 +1,17 @@
-#include "AnswerBoxDrill.h"
+#include "letterdrills/AnswerBoxDrill.h"
 
-#include "FieldReader.h"
-#include "GapWords.h"
+#include "items/FieldReader.h"
+#include "letterdrills/GapWords.h"
 
-namespace letters {
+namespace letterdrills {
 
 namespace {
-using namespace vb::colour;
+using namespace platform::colour;
 
-vb::Label* makeWordPart(QWidget* parent, const QString& name, double left, double top, double width,
+platform::Label* makeWordPart(QWidget* parent, const QString& name, double left, double top, double width,
                         Qt::Alignment align)
 {
-    auto* label = new vb::Label(parent);
+    auto* label = new platform::Label(parent);
     label->setObjectName(name);
     label->setFontSpec({QStringLiteral("Times New Roman"), 72});
     label->setForeColor(kPurple);
@@ -22,7 +22,7 @@ vb::Label* makeWordPart(QWidget* parent, const QString& name, double left, doubl
 }  // namespace
 
 AnswerBoxDrill::AnswerBoxDrill(const shell::DrillLooks& looks, const AnswerBoxValues& values,
-                               vb::Runtime& runtime)
+                               platform::Runtime& runtime)
     : LetterDrill(looks, values.items, values.prompt, values.command4, values.command5, runtime),
       values_(values)
 {
@@ -31,7 +31,7 @@ AnswerBoxDrill::AnswerBoxDrill(const shell::DrillLooks& looks, const AnswerBoxVa
     // The split word stands at top 3000; the box in front of the word and the word 120 lower.
     const bool split = values.splitWord.has_value();
     const double top = split ? 3000 : 3120;
-    Text1 = new vb::TextBox(this);
+    Text1 = new platform::TextBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFontSpec({QStringLiteral("Times New Roman"), 72});
     Text1->setForeColor(kPurple);
@@ -108,10 +108,10 @@ void AnswerBoxDrill::showQuestion()
                                  : boxInFrontLayout(word, windowWidth);
     if (beforeBox_) {
         beforeBox_->setCaption(layout.before);
-        beforeBox_->place(layout.beforeLeft, beforeBox_->Top(), layout.beforeWidth, beforeBox_->Height());
+        beforeBox_->place(layout.beforeLeft, beforeBox_->twips().top(), layout.beforeWidth, beforeBox_->twips().height());
     }
     afterBox_->setCaption(layout.after);
-    afterBox_->place(layout.afterLeft, afterBox_->Top(), layout.afterWidth, afterBox_->Height());
+    afterBox_->place(layout.afterLeft, afterBox_->twips().top(), layout.afterWidth, afterBox_->twips().height());
     Text1->setLeft(layout.boxLeft);
 }
 
@@ -130,4 +130,4 @@ void AnswerBoxDrill::check()
     finishCheck(right);
 }
 
-}  // namespace letters
+}  // namespace letterdrills

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AnswerBoxLayout.h"
-#include "DrillValues.h"
-#include "LetterDrill.h"
+#include "letterdrills/AnswerBoxLayout.h"
+#include "letterdrills/DrillValues.h"
+#include "letterdrills/LetterDrill.h"
 
 #include <optional>
 
-namespace letters {
+namespace letterdrills {
 
 // The values of a drill that asks for the missing letter with an answer box.
 struct AnswerBoxValues {
@@ -30,11 +30,11 @@ int judgedLetter(const AnswerBoxValues& values, const QStringList& item);
 class AnswerBoxDrill : public LetterDrill {
     Q_OBJECT
 public:
-    AnswerBoxDrill(const shell::DrillLooks& looks, const AnswerBoxValues& values, vb::Runtime& runtime);
+    AnswerBoxDrill(const shell::DrillLooks& looks, const AnswerBoxValues& values, platform::Runtime& runtime);
 
-    vb::Label* Label6;  // the letters before the box; in front of the box: the word from letter 2 on
-    vb::TextBox* Text1;
-    vb::Label* Label8 = nullptr;  // the letters after the box (a box in front of the word has none)
+    platform::Label* Label6;  // the letters before the box; in front of the box: the word from letter 2 on
+    platform::TextBox* Text1;
+    platform::Label* Label8 = nullptr;  // the letters after the box (a box in front of the word has none)
     // The word of the row on screen as the last choice button kept it.
     const QString& keptWord() const { return keptWord_; }
 
@@ -50,9 +50,9 @@ private:
     void check();
 
     AnswerBoxValues values_;
-    vb::Label* beforeBox_;  // Label6, or nothing when the box stands in front of the word
-    vb::Label* afterBox_;   // Label8, or Label6 when the box stands in front of the word
+    platform::Label* beforeBox_;  // Label6, or nothing when the box stands in front of the word
+    platform::Label* afterBox_;   // Label8, or Label6 when the box stands in front of the word
     QString keptWord_;
 };
 
-}  // namespace letters
+}  // namespace letterdrills

@@ -1,8 +1,8 @@
-#include "AnswerBoxLayout.h"
+#include "letterdrills/AnswerBoxLayout.h"
 
-#include "GapWords.h"
+#include "letterdrills/GapWords.h"
 
-namespace letters {
+namespace letterdrills {
 
 BoxLayout splitWordLayout(const QString& word, int judged, const SplitWidths& widths, double windowWidth)
 {
@@ -30,4 +30,4 @@ BoxLayout boxInFrontLayout(const QString& word, double windowWidth)
     return layout;
 }
 
-}  // namespace letters
+}  // namespace letterdrills

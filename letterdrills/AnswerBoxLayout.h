@@ -4,7 +4,7 @@
 
 // Where the answer box and the letters around it stand in the drills that ask for a letter with a box.
 // Places and widths in twips; left edges may fall on half twips.
-namespace letters {
+namespace letterdrills {
 
 inline constexpr double kAnswerBoxWidth = 1000;
 
@@ -34,4 +34,4 @@ BoxLayout splitWordLayout(const QString& word, int judged, const SplitWidths& wi
 // over all its letters, the one in the box included, and box and word together stand centred.
 BoxLayout boxInFrontLayout(const QString& word, double windowWidth);
 
-}  // namespace letters
+}  // namespace letterdrills

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Looks.h"
+#include "platform/Looks.h"
 
 #include <QString>
 #include <vector>
 
-namespace letters {
+namespace letterdrills {
 
 // A label laid over the prompt line: the letters that the line names, in orange.
 struct Overlay {
@@ -15,7 +15,7 @@ struct Overlay {
     double top = 0;
     double width = 0;
     double height = 0;
-    vb::FontSpec font;
+    platform::FontSpec font;
     bool autoSize = false;
 };
 
@@ -25,7 +25,7 @@ struct Prompt {
     double left = 0;
     double top = 1440;
     double width = 0;  // at design; the line is sized to its text
-    vb::FontSpec font{QStringLiteral("Times New Roman"), 30, true};
+    platform::FontSpec font{QStringLiteral("Times New Roman"), 30, true};
     std::vector<Overlay> overlays;
 };
 
@@ -36,8 +36,8 @@ struct ChoiceButton {
     double top = 6960;
     double width = 1100;
     double height = 1100;
-    vb::FontSpec font;
+    platform::FontSpec font;
     std::uint32_t color = 0x00FFC0FF;
 };
 
-}  // namespace letters
+}  // namespace letterdrills

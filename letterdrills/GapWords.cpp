@@ -1,8 +1,8 @@
-#include "GapWords.h"
+#include "letterdrills/GapWords.h"
 
-#include "FieldReader.h"
+#include "items/FieldReader.h"
 
-namespace letters {
+namespace letterdrills {
 
 QString letters(const QString& word, int from, int to)
 {
@@ -190,4 +190,4 @@ std::unique_ptr<GapRule> doublingRule()
     return std::make_unique<DoublingRule>();
 }
 
-}  // namespace letters
+}  // namespace letterdrills

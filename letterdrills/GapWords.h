@@ -7,7 +7,7 @@
 
 // How a word is shown with its gap marker "..." and how a choice button fills the gap again. Positions
 // count letters from 1.
-namespace letters {
+namespace letterdrills {
 
 // W[a..b]: letters a to b of W; empty when b < a; stops at the end of W.
 QString letters(const QString& word, int from, int to);
@@ -50,4 +50,4 @@ std::unique_ptr<GapRule> replacingRule();
 std::unique_ptr<GapRule> twoLetterRule(const QString& capitalFirst);
 std::unique_ptr<GapRule> doublingRule();
 
-}  // namespace letters
+}  // namespace letterdrills

@@ -1,16 +1,16 @@
-#include "LetterDrill.h"
+#include "letterdrills/LetterDrill.h"
 
 #include <QDir>
 
-namespace letters {
+namespace letterdrills {
 
 namespace {
 
-using namespace vb::colour;
+using namespace platform::colour;
 
-vb::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vector<vb::Label*>& overlays)
+platform::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vector<platform::Label*>& overlays)
 {
-    auto* line = new vb::Label(parent);
+    auto* line = new platform::Label(parent);
     line->setObjectName(QStringLiteral("Label5"));
     line->setFontSpec(prompt.font);
     line->setForeColor(kDarkRed);
@@ -19,7 +19,7 @@ vb::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vector<vb:
     line->setCaption(prompt.caption);
     line->setAutoSize(true);
     for (const Overlay& values : prompt.overlays) {
-        auto* overlay = new vb::Label(parent);
+        auto* overlay = new platform::Label(parent);
         overlay->setObjectName(values.name);
         overlay->setFontSpec(values.font);
         overlay->setForeColor(kOrange);
@@ -32,9 +32,9 @@ vb::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vector<vb:
     return line;
 }
 
-vb::CommandButton* makeChoiceButton(QWidget* parent, const QString& name, const ChoiceButton& values)
+platform::CommandButton* makeChoiceButton(QWidget* parent, const QString& name, const ChoiceButton& values)
 {
-    auto* button = new vb::CommandButton(parent);
+    auto* button = new platform::CommandButton(parent);
     button->setObjectName(name);
     button->setCaption(values.caption);
     button->place(values.left, values.top, values.width, values.height);
@@ -48,7 +48,7 @@ vb::CommandButton* makeChoiceButton(QWidget* parent, const QString& name, const 
 }  // namespace
 
 LetterDrill::LetterDrill(const shell::DrillLooks& looks, const ItemValues& values, const Prompt& prompt,
-                         const ChoiceButton& command4, const ChoiceButton& command5, vb::Runtime& runtime)
+                         const ChoiceButton& command4, const ChoiceButton& command5, platform::Runtime& runtime)
     : shell::DrillWindow(looks, runtime), values_(values), table_(values.columns)
 {
     Label5 = makePromptLine(this, prompt, overlays_);
@@ -57,7 +57,7 @@ LetterDrill::LetterDrill(const shell::DrillLooks& looks, const ItemValues& value
     // The close button stays in front of everything.
     closeButton->raise();
 
-    Label7 = new vb::Label(this);
+    Label7 = new platform::Label(this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setFontSpec({QStringLiteral("Monotype Corsiva"), 27.75, false, true});
     Label7->setForeColor(kRed);
@@ -69,9 +69,9 @@ LetterDrill::LetterDrill(const shell::DrillLooks& looks, const ItemValues& value
     onClick(Command3, [this] { next(); });
 }
 
-vb::Label* LetterDrill::overlay(const QString& name) const
+platform::Label* LetterDrill::overlay(const QString& name) const
 {
-    for (vb::Label* label : overlays_) {
+    for (platform::Label* label : overlays_) {
         if (label->objectName() == name)
             return label;
     }
@@ -108,14 +108,14 @@ void LetterDrill::load()
 
 void LetterDrill::itemDoesNotFit(int row, const QString& what) const
 {
-    throw vb::RunError(items::itemProblem(itemFilePath(), row, what));
+    throw platform::RunError(items::itemProblem(itemFilePath(), row, what));
 }
 
 void LetterDrill::pickNextRow()
 {
     currentRow_ = items::pickRow(table_, values_.pickRange, runtime());
     if (currentRow_ == 0) {
-        throw vb::RunError(QStringLiteral("У файлі завдань\n«%1»\nнемає жодного завдання серед перших %2 "
+        throw platform::RunError(QStringLiteral("У файлі завдань\n«%1»\nнемає жодного завдання серед перших %2 "
                                           "записів.")
                                .arg(QDir::toNativeSeparators(itemFilePath()))
                                .arg(values_.pickRange));
@@ -167,4 +167,4 @@ void LetterDrill::finishCheck(bool right)
     offerNextOrResult(runOver);
 }
 
-}  // namespace letters
+}  // namespace letterdrills

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "DrillValues.h"
-#include "DrillWindow.h"
-#include "ItemTable.h"
+#include "letterdrills/DrillValues.h"
+#include "shell/DrillWindow.h"
+#include "items/ItemTable.h"
 
 #include <vector>
 
-namespace letters {
+namespace letterdrills {
 
 // What every letter-choice drill sets: its item file and record, how many rows it asks from and how many
 // questions a run has.
@@ -26,7 +26,7 @@ class LetterDrill : public shell::DrillWindow {
     Q_OBJECT
 public:
     LetterDrill(const shell::DrillLooks& looks, const ItemValues& values, const Prompt& prompt,
-                const ChoiceButton& command4, const ChoiceButton& command5, vb::Runtime& runtime);
+                const ChoiceButton& command4, const ChoiceButton& command5, platform::Runtime& runtime);
 
     void load() override;
 
@@ -34,12 +34,12 @@ public:
     int currentRow() const { return currentRow_; }
     QString itemFilePath() const;
 
-    vb::Label* Label5;  // prompt line
-    vb::Label* Label7;  // feedback line
-    vb::CommandButton* Command4;
-    vb::CommandButton* Command5;
+    platform::Label* Label5;  // prompt line
+    platform::Label* Label7;  // feedback line
+    platform::CommandButton* Command4;
+    platform::CommandButton* Command5;
     // The prompt overlay of that name, or nothing.
-    vb::Label* overlay(const QString& name) const;
+    platform::Label* overlay(const QString& name) const;
 
 protected:
     // Shows the question of the current row; throws when its item does not fit.
@@ -67,9 +67,9 @@ private:
     void pickNextRow();
 
     ItemValues values_;
-    std::vector<vb::Label*> overlays_;
+    std::vector<platform::Label*> overlays_;
     items::ItemTable table_;
     int currentRow_ = 0;
 };
 
-}  // namespace letters
+}  // namespace letterdrills

@@ -1,16 +1,16 @@
-#include "LetterDrills.h"
+#include "letterdrills/LetterDrills.h"
 
-#include "AnswerBoxDrill.h"
-#include "WordGapDrill.h"
+#include "letterdrills/AnswerBoxDrill.h"
+#include "letterdrills/WordGapDrill.h"
 
 // The values of each letter-choice drill.
-namespace letters {
+namespace letterdrills {
 
 namespace {
 
 const QString kChoiceFace = QStringLiteral("Times New Roman CYR");
 
-const vb::FontSpec kOverlayFont{QStringLiteral("Times New Roman"), 48, true, true};
+const platform::FontSpec kOverlayFont{QStringLiteral("Times New Roman"), 48, true, true};
 // The prompt of the drills that offer one letter or another.
 const QString kGapPrompt = QStringLiteral("Уставте пропущену букву     чи      : ");
 
@@ -169,7 +169,7 @@ std::optional<AnswerBoxValues> answerBoxValues(const QString& name)
                                    {{QStringLiteral("Label8"), QStringLiteral("з-      с-"), 8520, 1560, 2895,
                                      1080, kOverlayFont, true}});
         values.prompt.top = 1920;
-        const vb::FontSpec font{kChoiceFace, 48, true};
+        const platform::FontSpec font{kChoiceFace, 48, true};
         const std::uint32_t violet = 0x00FF80FF;
         values.command4 = {QStringLiteral("з"), QStringLiteral("з"), 3908, 7080, 1335, 1215, font, violet};
         values.command5 = {QStringLiteral("с"), QStringLiteral("с"), 7988, 7080, 1335, 1215, font, violet};
@@ -180,7 +180,7 @@ std::optional<AnswerBoxValues> answerBoxValues(const QString& name)
 
 }  // namespace
 
-std::unique_ptr<shell::DrillWindow> makeLetterDrill(const QString& name, vb::Runtime& runtime)
+std::unique_ptr<shell::DrillWindow> makeLetterDrill(const QString& name, platform::Runtime& runtime)
 {
     if (const std::optional<WordGapValues> values = wordGapValues(name))
         return std::make_unique<WordGapDrill>(shell::drillLooks(name), *values, runtime);
@@ -213,4 +213,4 @@ QStringList buildableWords(const QString& name, const QStringList& item)
     return {};
 }
 
-}  // namespace letters
+}  // namespace letterdrills

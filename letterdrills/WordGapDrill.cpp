@@ -1,17 +1,17 @@
-#include "WordGapDrill.h"
+#include "letterdrills/WordGapDrill.h"
 
-namespace letters {
+namespace letterdrills {
 
 namespace {
-using namespace vb::colour;
+using namespace platform::colour;
 }  // namespace
 
 WordGapDrill::WordGapDrill(const shell::DrillLooks& looks, const WordGapValues& values,
-                           vb::Runtime& runtime)
+                           platform::Runtime& runtime)
     : LetterDrill(looks, values.items, values.prompt, values.command4, values.command5, runtime),
       values_(values), rule_(values.rule())
 {
-    Label6 = new vb::Label(this);
+    Label6 = new platform::Label(this);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setFontSpec({QStringLiteral("Times New Roman"), 72});
     Label6->setForeColor(kPurple);
@@ -44,7 +44,7 @@ void WordGapDrill::showQuestion()
         Command4->setCaption(*caption);
 }
 
-void WordGapDrill::choose(vb::CommandButton* button)
+void WordGapDrill::choose(platform::CommandButton* button)
 {
     const QStringList item = itemTable().row(currentRow());
     const QString put = button == Command4 ? rule_->firstButtonPuts(item, values_.command4.puts)
@@ -61,4 +61,4 @@ void WordGapDrill::check()
     finishCheck(right);
 }
 
-}  // namespace letters
+}  // namespace letterdrills

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "DrillValues.h"
-#include "GapWords.h"
-#include "LetterDrill.h"
+#include "letterdrills/DrillValues.h"
+#include "letterdrills/GapWords.h"
+#include "letterdrills/LetterDrill.h"
 
 #include <functional>
 
-namespace letters {
+namespace letterdrills {
 
 // The values of a drill whose word stands whole in `Label6` with the gap marker inside it.
 struct WordGapValues {
@@ -25,9 +25,9 @@ struct WordGapValues {
 class WordGapDrill : public LetterDrill {
     Q_OBJECT
 public:
-    WordGapDrill(const shell::DrillLooks& looks, const WordGapValues& values, vb::Runtime& runtime);
+    WordGapDrill(const shell::DrillLooks& looks, const WordGapValues& values, platform::Runtime& runtime);
 
-    vb::Label* Label6;  // the word
+    platform::Label* Label6;  // the word
 
 protected:
     void showQuestion() override;
@@ -35,11 +35,11 @@ protected:
     void clearQuestion() override;
 
 private:
-    void choose(vb::CommandButton* button);
+    void choose(platform::CommandButton* button);
     void check();
 
     WordGapValues values_;
     std::unique_ptr<GapRule> rule_;
 };
 
-}  // namespace letters
+}  // namespace letterdrills

@@ -1,7 +1,7 @@
-#include "Controls.h"
+#include "platform/Controls.h"
 
-#include "Pictures.h"
-#include "Twips.h"
+#include "platform/Pictures.h"
+#include "platform/Twips.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@
 #include <QShortcut>
 #include <QStyleOptionButton>
 
-namespace vb {
+namespace platform {
 
 void Placed::place(double left, double top, double width, double height)
 {
@@ -68,8 +68,8 @@ void Label::fitToCaption()
 {
     const QFontMetrics metrics(font());
     const double widthTwips = metrics.horizontalAdvance(text()) * kTwipsPerPixel;
-    const double heightTwips = wordWrap() ? Height() : metrics.height() * kTwipsPerPixel;
-    place(Left(), Top(), widthTwips, heightTwips);
+    const double heightTwips = wordWrap() ? twips().height() : metrics.height() * kTwipsPerPixel;
+    place(twips().left(), twips().top(), widthTwips, heightTwips);
 }
 
 void Label::paintEvent(QPaintEvent* event)
@@ -339,4 +339,4 @@ void Form::centreOver(const QWidget& other)
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-}  // namespace vb
+}  // namespace platform

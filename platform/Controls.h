@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Looks.h"
+#include "platform/Looks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +12,7 @@
 
 // Controls of the drill windows, placed in twips and coloured with OLE colour values. Each keeps its
 // place in twips (left edges may fall on half twips) and lays itself out in pixels from it.
-namespace vb {
+namespace platform {
 
 class Placed {
 public:
@@ -23,11 +23,8 @@ public:
     void setLeft(double left) { place(left, twips_.top(), twips_.width(), twips_.height()); }
     void setTop(double top) { place(twips_.left(), top, twips_.width(), twips_.height()); }
     void setWidth(double width) { place(twips_.left(), twips_.top(), width, twips_.height()); }
-    // The place in twips, named apart from the widget's own pixel width() and height().
-    double Left() const { return twips_.left(); }
-    double Top() const { return twips_.top(); }
-    double Width() const { return twips_.width(); }
-    double Height() const { return twips_.height(); }
+    // The place in twips, named apart from the widget's own pixel geometry().
+    QRectF twips() const { return twips_; }
 
 private:
     QWidget* self_;
@@ -213,4 +210,4 @@ private:
     QPushButton* cancel_ = nullptr;
 };
 
-}  // namespace vb
+}  // namespace platform

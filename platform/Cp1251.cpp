@@ -1,8 +1,8 @@
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 #include <array>
 
-namespace vb {
+namespace platform {
 
 namespace {
 
@@ -33,4 +33,4 @@ QString decodeCp1251(const QByteArray& bytes)
     return text;
 }
 
-}  // namespace vb
+}  // namespace platform

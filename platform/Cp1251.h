@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-namespace vb {
+namespace platform {
 
 // Item files are Windows-1251 text; the programs work in Unicode inside.
 QString decodeCp1251(const QByteArray& bytes);
 
-}  // namespace vb
+}  // namespace platform

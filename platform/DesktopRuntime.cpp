@@ -1,4 +1,4 @@
-#include "DesktopRuntime.h"
+#include "platform/DesktopRuntime.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <chrono>
 
-namespace vb {
+namespace platform {
 
 DesktopRuntime::DesktopRuntime(QString instanceName) : instanceName_(std::move(instanceName)) {}
 
@@ -67,4 +67,4 @@ void DesktopRuntime::reportError(const RunError& error)
     showMessage(error.message(), QCoreApplication::applicationName(), MessageIcon::Critical);
 }
 
-}  // namespace vb
+}  // namespace platform

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Runtime.h"
+#include "platform/Runtime.h"
 
 #include <QLockFile>
 #include <memory>
 #include <random>
 
-namespace vb {
+namespace platform {
 
 // The real operating system services.
 class DesktopRuntime : public Runtime {
@@ -32,4 +32,4 @@ private:
     bool ended_ = false;
 };
 
-}  // namespace vb
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "Looks.h"
+#include "platform/Looks.h"
 
-#include "Twips.h"
+#include "platform/Twips.h"
 
 #include <QHash>
 
-namespace vb {
+namespace platform {
 
 QColor oleColor(std::uint32_t value)
 {
@@ -41,4 +41,4 @@ QFont makeFont(const FontSpec& spec)
     return font;
 }
 
-}  // namespace vb
+}  // namespace platform

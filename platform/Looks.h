@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace vb {
+namespace platform {
 
 // OLE colour values &H00BBGGRR&, and the two system colours the programs use.
 inline constexpr std::uint32_t kSysHighlightText = 0x8000000E;
@@ -40,4 +40,4 @@ struct FontSpec {
 QString standInFace(const QString& face);
 QFont makeFont(const FontSpec& spec);
 
-}  // namespace vb
+}  // namespace platform

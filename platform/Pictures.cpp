@@ -1,12 +1,12 @@
-#include "Pictures.h"
+#include "platform/Pictures.h"
 
-#include "Runtime.h"
+#include "platform/Runtime.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace vb {
+namespace platform {
 
 QPixmap builtInPicture(const QString& resource, int width, int height)
 {
@@ -32,4 +32,4 @@ const QIcon& programIcon()
     return icon;
 }
 
-}  // namespace vb
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
-namespace vb {
+namespace platform {
 
 // A built-in picture (an SVG resource of the program) drawn at the given pixel size. A picture that the
 // program does not hold is a run-time error that names it.
@@ -17,4 +17,4 @@ const QCursor& buttonCursor();
 // The program icon shared by all programs of the suite (128 x 128).
 const QIcon& programIcon();
 
-}  // namespace vb
+}  // namespace platform

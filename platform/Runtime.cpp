@@ -1,6 +1,6 @@
-#include "Runtime.h"
+#include "platform/Runtime.h"
 
-namespace vb {
+namespace platform {
 
 RunError::RunError(const QString& message)
     : std::runtime_error(message.toStdString()), message_(message)
@@ -26,4 +26,4 @@ QString programFileName(const QString& name)
 #endif
 }
 
-}  // namespace vb
+}  // namespace platform

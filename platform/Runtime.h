@@ -4,7 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace vb {
+namespace platform {
 
 // What a handler throws when it meets data it cannot use. The text is the whole message for the user.
 class RunError : public std::runtime_error {
@@ -46,4 +46,4 @@ void runGuarded(Runtime& runtime, const std::function<void()>& handler);
 // The platform's form of a program file name: "Zembrola" here, "Zembrola.exe" on Windows.
 QString programFileName(const QString& name);
 
-}  // namespace vb
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "Twips.h"
+#include "platform/Twips.h"
 
 #include <cfenv>
 #include <cmath>
 
-namespace vb {
+namespace platform {
 
 int roundHalfEven(double value)
 {
@@ -28,4 +28,4 @@ QRect twipsToPixels(const QRectF& twips)
     return QRect(left, top, right - left, bottom - top);
 }
 
-}  // namespace vb
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <QRectF>
 
 // Places and sizes of the drill windows are given in twips: 15 twips make one pixel.
-namespace vb {
+namespace platform {
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
@@ -16,4 +16,4 @@ int twipsToPixels(double twips);
 // Pixel rectangle of a rectangle in twips; neighbouring rectangles that meet in twips meet in pixels.
 QRect twipsToPixels(const QRectF& twips);
 
-}  // namespace vb
+}  // namespace platform

@@ -1,7 +1,7 @@
-#include "DrillLooks.h"
+#include "shell/DrillLooks.h"
 
-#include "Looks.h"
-#include "Runtime.h"
+#include "platform/Looks.h"
+#include "platform/Runtime.h"
 
 #include <QHash>
 #include <vector>
@@ -10,7 +10,7 @@ namespace shell {
 
 namespace {
 
-using namespace vb::colour;
+using namespace platform::colour;
 
 // A drill of the letter-choice or typed kind: pink "Правила" and clock.
 DrillLooks letterLooks(const char* name, int item, const char* caption, const char* title,
@@ -208,7 +208,7 @@ const DrillLooks& drillLooks(const QString& name)
         if (looks.name == name)
             return looks;
     }
-    throw vb::RunError(QStringLiteral("Невідома вправа «%1».").arg(name));
+    throw platform::RunError(QStringLiteral("Невідома вправа «%1».").arg(name));
 }
 
 const RulesLooks& rulesLooks(const QString& name)
@@ -230,7 +230,7 @@ const RulesLooks& rulesLooks(const QString& name)
     }();
     const auto found = rules.constFind(name);
     if (found == rules.constEnd())
-        throw vb::RunError(QStringLiteral("Невідома вправа «%1».").arg(name));
+        throw platform::RunError(QStringLiteral("Невідома вправа «%1».").arg(name));
     return *found;
 }
 

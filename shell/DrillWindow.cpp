@@ -1,8 +1,8 @@
-#include "DrillWindow.h"
+#include "shell/DrillWindow.h"
 
-#include "Pictures.h"
-#include "RulesWindow.h"
-#include "ScoreRules.h"
+#include "platform/Pictures.h"
+#include "shell/RulesWindow.h"
+#include "shell/ScoreRules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,12 +11,12 @@ namespace shell {
 
 namespace {
 
-using namespace vb::colour;
+using namespace platform::colour;
 
-vb::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left,
-                     double top, double width, double height, const vb::FontSpec& font)
+platform::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left,
+                     double top, double width, double height, const platform::FontSpec& font)
 {
-    auto* label = new vb::Label(parent);
+    auto* label = new platform::Label(parent);
     label->setObjectName(name);
     label->setFontSpec(font);
     label->setCaption(caption);
@@ -24,10 +24,10 @@ vb::Label* makeLabel(QWidget* parent, const QString& name, const QString& captio
     return label;
 }
 
-vb::Line* makeLine(QWidget* parent, const QString& name, double x1, double y1, double x2, double y2,
+platform::Line* makeLine(QWidget* parent, const QString& name, double x1, double y1, double x2, double y2,
                    int width)
 {
-    auto* line = new vb::Line(parent);
+    auto* line = new platform::Line(parent);
     line->setObjectName(name);
     line->setColor(kDarkRed);
     line->setLineWidth(width);
@@ -36,9 +36,9 @@ vb::Line* makeLine(QWidget* parent, const QString& name, double x1, double y1, d
 }
 
 // A white value box of the score panel.
-vb::Label* makeValueBox(QWidget* parent, const QString& name, double left, std::uint32_t color)
+platform::Label* makeValueBox(QWidget* parent, const QString& name, double left, std::uint32_t color)
 {
-    vb::Label* box =
+    platform::Label* box =
         makeLabel(parent, name, QString(), left, 240, 735, 615, {QStringLiteral("MS Sans Serif"), 24, true});
     box->setBackColor(kWhite);
     box->setBorder(true);
@@ -49,24 +49,24 @@ vb::Label* makeValueBox(QWidget* parent, const QString& name, double left, std::
 
 }  // namespace
 
-DrillWindow::DrillWindow(const DrillLooks& looks, vb::Runtime& runtime)
-    : vb::Form(nullptr, looks.width, looks.height, looks.taskBarButton), looks_(looks), runtime_(runtime)
+DrillWindow::DrillWindow(const DrillLooks& looks, platform::Runtime& runtime)
+    : platform::Form(nullptr, looks.width, looks.height, looks.taskBarButton), looks_(looks), runtime_(runtime)
 {
     setObjectName(looks.name);
     setWindowTitle(looks.caption);
-    setWindowIcon(vb::programIcon());
+    setWindowIcon(platform::programIcon());
     setBackColor(kBeige);
 
-    const vb::FontSpec scoreFont{QStringLiteral("Times New Roman"), 20.25, true};
-    const vb::FontSpec flowFont{QStringLiteral("Times New Roman"), 18, true};
+    const platform::FontSpec scoreFont{QStringLiteral("Times New Roman"), 20.25, true};
+    const platform::FontSpec flowFont{QStringLiteral("Times New Roman"), 18, true};
 
-    Frame2 = new vb::Frame(this);
+    Frame2 = new platform::Frame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setBackColor(kDarkRed);
     Frame2->place(looks.frameLeft, 0, looks.titleStripWidth, 495);
     Label14 = makeLabel(Frame2, QStringLiteral("Label14"), looks.title, looks.titleLeft, 120,
                         looks.titleWidth, 375, {QStringLiteral("Times New Roman"), 14.25});
-    Label14->setForeColor(vb::kSysHighlightText);
+    Label14->setForeColor(platform::kSysHighlightText);
 
     Line1 = makeLine(this, QStringLiteral("Line1"), looks.line1X, 0, looks.line1X, looks.frameBottom,
                      looks.line1Width);
@@ -75,7 +75,7 @@ DrillWindow::DrillWindow(const DrillLooks& looks, vb::Runtime& runtime)
                      15);
     Line4 = makeLine(this, QStringLiteral("Line4"), 0, 450, looks.line4ToX, 450, 15);
 
-    Frame1 = new vb::Frame(this);
+    Frame1 = new platform::Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setBackColor(kDarkRed);
     Frame1->place(looks.frameLeft, looks.scoreTop, 12950, 960);
@@ -87,28 +87,28 @@ DrillWindow::DrillWindow(const DrillLooks& looks, vb::Runtime& runtime)
                        495, scoreFont);
     Label4 = makeLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("Оцінка:"), 10440, 360, 1455, 495,
                        scoreFont);
-    for (vb::Label* caption : {Label1, Label2, Label3, Label4})
+    for (platform::Label* caption : {Label1, Label2, Label3, Label4})
         caption->setForeColor(kWhite);
     Label18 = makeValueBox(Frame1, QStringLiteral("Label18"), 1800, kPurple);
     Label19 = makeValueBox(Frame1, QStringLiteral("Label19"), 5280, kPurple);
     Label20 = makeValueBox(Frame1, QStringLiteral("Label20"), 9120, kPurple);
     Label17 = makeValueBox(Frame1, QStringLiteral("Label17"), 12000, kRed);
 
-    const vb::FontSpec clockFont{QStringLiteral("MS Sans Serif"), 19.5, true};
+    const platform::FontSpec clockFont{QStringLiteral("MS Sans Serif"), 19.5, true};
     Label13 = makeLabel(this, QStringLiteral("Label13"), QStringLiteral("00"), 11040, looks.clockTop, 645,
                         645, clockFont);
     Label12 = makeLabel(this, QStringLiteral("Label12"), QStringLiteral("00"), 11640, looks.clockTop, 645,
                         645, clockFont);
     Label11 = makeLabel(this, QStringLiteral("Label11"), QStringLiteral("00"), 12240, looks.clockTop, 645,
                         645, clockFont);
-    for (vb::Label* box : {Label13, Label12, Label11}) {
+    for (platform::Label* box : {Label13, Label12, Label11}) {
         box->setBackColor(looks.clockColor);
         box->setBorder(true);
         box->setAlignment(Qt::AlignCenter);
         box->setForeColor(kDarkRed);
     }
-    Timer1 = new vb::Timer(this, 1000);
-    connect(Timer1, &vb::Timer::tick, this, [this] { guarded([this] { tick(); }); });
+    Timer1 = new platform::Timer(this, 1000);
+    connect(Timer1, &platform::Timer::tick, this, [this] { guarded([this] { tick(); }); });
 
     Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("Старт"), looks.start, 1815, 615,
                           looks.flowColor, {QStringLiteral("Times New Roman"), 20.25, true}, true);
@@ -128,7 +128,7 @@ DrillWindow::DrillWindow(const DrillLooks& looks, vb::Runtime& runtime)
     if (looks.startIsCancel)
         setCancelButton(Command2);
 
-    const vb::FontSpec closeFont{QStringLiteral("MS Sans Serif"), 13.5, true};
+    const platform::FontSpec closeFont{QStringLiteral("MS Sans Serif"), 13.5, true};
     if (looks.secondClose) {
         secondClose = makeButton(looks.secondCloseName, QStringLiteral("х"), *looks.secondClose, 375, 360,
                                  kBeige, closeFont, false);
@@ -143,11 +143,11 @@ DrillWindow::DrillWindow(const DrillLooks& looks, vb::Runtime& runtime)
 
 DrillWindow::~DrillWindow() = default;
 
-vb::CommandButton* DrillWindow::makeButton(const QString& name, const QString& caption, Spot place,
+platform::CommandButton* DrillWindow::makeButton(const QString& name, const QString& caption, Spot place,
                                            double width, double height, std::uint32_t color,
-                                           const vb::FontSpec& font, bool buttonCursor)
+                                           const platform::FontSpec& font, bool buttonCursor)
 {
-    auto* button = new vb::CommandButton(this);
+    auto* button = new platform::CommandButton(this);
     button->setObjectName(name);
     button->setCaption(caption);
     button->place(place.left, place.top, width, height);
@@ -159,10 +159,10 @@ vb::CommandButton* DrillWindow::makeButton(const QString& name, const QString& c
 
 void DrillWindow::guarded(const std::function<void()>& handler)
 {
-    vb::runGuarded(runtime_, handler);
+    platform::runGuarded(runtime_, handler);
 }
 
-void DrillWindow::onClick(vb::CommandButton* button, std::function<void()> handler)
+void DrillWindow::onClick(platform::CommandButton* button, std::function<void()> handler)
 {
     connect(button, &QPushButton::clicked, this,
             [this, handler = std::move(handler)] { guarded(handler); });
@@ -190,7 +190,7 @@ int DrillWindow::questionNumber() const
     return Label18->caption().toInt();
 }
 
-void addOne(vb::Label* count)
+void addOne(platform::Label* count)
 {
     count->setCaption(QString::number(count->caption().toInt() + 1));
 }
@@ -205,7 +205,7 @@ void DrillWindow::countAnswer(bool right)
 
 void DrillWindow::offerNextOrResult(bool runOver)
 {
-    vb::CommandButton* offered = runOver ? Command1 : Command3;
+    platform::CommandButton* offered = runOver ? Command1 : Command3;
     offered->show();
     offered->setFocus();
 }
@@ -215,7 +215,7 @@ void DrillWindow::showRules()
     if (!rules_) {
         const RulesLooks& looks = rulesLooks(looks_.name);
         rules_ = std::make_unique<RulesWindow>(
-            looks, vb::builtInPicture(QStringLiteral(":/rules.svg"), looks.pictureWidth,
+            looks, platform::builtInPicture(QStringLiteral(":/rules.svg"), looks.pictureWidth,
                                       looks.pictureHeight));
         rules_->centreOver(*this);
     }
@@ -228,12 +228,12 @@ void DrillWindow::returnToLauncher()
 {
     // The launcher lies in the parent folder of the drill's own folder, whatever that folder is called.
     const QString suiteFolder = QFileInfo(runtime_.programFolder()).dir().path();
-    const QString launcher = QDir(suiteFolder).filePath(vb::programFileName(QStringLiteral("Zembrola")));
+    const QString launcher = QDir(suiteFolder).filePath(platform::programFileName(QStringLiteral("Zembrola")));
     if (!runtime_.startProgram(launcher)) {
         runtime_.showMessage(QStringLiteral("Не вдалося запустити меню вправ:\n«%1»\n— такої програми немає "
                                             "або її не можна запустити.")
                                  .arg(QDir::toNativeSeparators(launcher)),
-                             looks_.name, vb::MessageIcon::Critical);
+                             looks_.name, platform::MessageIcon::Critical);
     }
     runtime_.endProgram();
 }

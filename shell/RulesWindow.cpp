@@ -1,14 +1,14 @@
-#include "RulesWindow.h"
+#include "shell/RulesWindow.h"
 
 namespace shell {
 
 RulesWindow::RulesWindow(const RulesLooks& looks, const QPixmap& picture)
-    : vb::Form(nullptr, looks.width, looks.height, false)
+    : platform::Form(nullptr, looks.width, looks.height, false)
 {
     setObjectName(QStringLiteral("pravil"));
     setWindowTitle(looks.caption);
     setBackPicture(picture);
-    Command1 = new vb::CommandButton(this);
+    Command1 = new platform::CommandButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setCaption(QStringLiteral("Закрити"));
     Command1->place(looks.closeButton.left, looks.closeButton.top, 1575, 495);

@@ -1,6 +1,6 @@
-#include "ScoreRules.h"
+#include "shell/ScoreRules.h"
 
-#include "Twips.h"
+#include "platform/Twips.h"
 
 namespace shell {
 
@@ -28,7 +28,7 @@ QString padClock(const QString& caption)
 
 QString gradeText(int rightAnswers, int questionsAsked)
 {
-    return QString::number(vb::roundHalfEven(rightAnswers * 11.0 / questionsAsked));
+    return QString::number(platform::roundHalfEven(rightAnswers * 11.0 / questionsAsked));
 }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrillWindow.h"
+#include "shell/DrillWindow.h"
 #include "FakeRuntime.h"
 
 #include <QApplication>

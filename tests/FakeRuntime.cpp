@@ -1,6 +1,6 @@
 #include "FakeRuntime.h"
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@ QByteArray encodeCp1251(const QString& text)
     static const QHash<QChar, char> bytes = [] {
         QHash<QChar, char> table;
         for (int byte = 0; byte < 256; ++byte) {
-            const QString decoded = vb::decodeCp1251(QByteArray(1, char(byte)));
+            const QString decoded = platform::decodeCp1251(QByteArray(1, char(byte)));
             table.insert(decoded.at(0), char(byte));
         }
         return table;
@@ -56,7 +56,7 @@ QString SuiteFolder::addDrill(const QString& drill, const QString& file, const Q
 
 void SuiteFolder::addLauncher()
 {
-    addProgram(vb::programFileName(QStringLiteral("Zembrola")));
+    addProgram(platform::programFileName(QStringLiteral("Zembrola")));
 }
 
 void SuiteFolder::addProgram(const QString& relativePath)

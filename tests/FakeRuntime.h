@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime.h"
+#include "platform/Runtime.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -9,12 +9,12 @@
 #include <vector>
 
 // A runtime that records what the program asked of the system and returns scripted random numbers.
-class FakeRuntime : public vb::Runtime {
+class FakeRuntime : public platform::Runtime {
 public:
     struct Message {
         QString text;
         QString title;
-        vb::MessageIcon icon;
+        platform::MessageIcon icon;
     };
 
     QString folder;
@@ -29,13 +29,13 @@ public:
     bool startProgram(const QString& path) override;
     void endProgram() override { ++ends; }
     bool otherInstanceRunning() override { return otherInstance; }
-    void showMessage(const QString& text, const QString& title, vb::MessageIcon icon) override
+    void showMessage(const QString& text, const QString& title, platform::MessageIcon icon) override
     {
         messages.push_back({text, title, icon});
     }
     void seedRandom() override { ++seeds; }
     double random() override;
-    void reportError(const vb::RunError& error) override { errors << error.message(); }
+    void reportError(const platform::RunError& error) override { errors << error.message(); }
 
     int seeds = 0;
 

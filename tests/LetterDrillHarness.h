@@ -1,18 +1,18 @@
 #pragma once
 
 #include "DrillHarness.h"
-#include "LetterDrill.h"
-#include "LetterDrills.h"
+#include "letterdrills/LetterDrill.h"
+#include "letterdrills/LetterDrills.h"
 
 // A letter-choice drill of that name with the given items in its item file, seen as the engine type
 // that the test needs.
-template <typename Engine = letters::LetterDrill>
+template <typename Engine = letterdrills::LetterDrill>
 struct LetterDrillHarness : DrillHarness<Engine> {
     LetterDrillHarness(const QString& name, const QString& items)
     {
-        const QString file = letters::letterDrillItems(name)->itemFile;
-        this->open(name, file, items, [&](vb::Runtime& runtime) {
-            std::unique_ptr<shell::DrillWindow> window = letters::makeLetterDrill(name, runtime);
+        const QString file = letterdrills::letterDrillItems(name)->itemFile;
+        this->open(name, file, items, [&](platform::Runtime& runtime) {
+            std::unique_ptr<shell::DrillWindow> window = letterdrills::makeLetterDrill(name, runtime);
             return std::unique_ptr<Engine>(static_cast<Engine*>(window.release()));
         });
     }

@@ -1,12 +1,12 @@
-#include "AnswerBoxDrill.h"
+#include "letterdrills/AnswerBoxDrill.h"
 #include "LetterDrillHarness.h"
 
 namespace {
 
-using letters::AnswerBoxDrill;
+using letterdrills::AnswerBoxDrill;
 using Drill = LetterDrillHarness<AnswerBoxDrill>;
 
-using namespace vb::colour;
+using namespace platform::colour;
 
 // The random number that picks that row among the first `range`.
 double pickOf(int row, int range)
@@ -37,7 +37,7 @@ struct LayoutCase {
     const char* name;
     const char* word;
     int judged;                                  // 0: the box stands in front of the word
-    letters::SplitWidths widths;
+    letterdrills::SplitWidths widths;
     Placed before;
     double boxLeft;
     Placed after;
@@ -70,8 +70,8 @@ TEST_P(AnswerBoxLayout, PlacesTheLettersAroundTheBox)
 {
     const LayoutCase& c = GetParam();
     const QString word = QString::fromUtf8(c.word);
-    const letters::BoxLayout layout = c.judged > 0 ? letters::splitWordLayout(word, c.judged, c.widths, 13155)
-                                                   : letters::boxInFrontLayout(word, 13110);
+    const letterdrills::BoxLayout layout = c.judged > 0 ? letterdrills::splitWordLayout(word, c.judged, c.widths, 13155)
+                                                   : letterdrills::boxInFrontLayout(word, 13110);
     EXPECT_EQ(layout.before, QString::fromUtf8(c.before.text));
     EXPECT_EQ(layout.beforeLeft, c.before.left);
     EXPECT_EQ(layout.beforeWidth, c.before.width);
@@ -110,16 +110,16 @@ TEST(AnswerBoxDrills, LayOutEveryQuestionAndColourTheBox)
         click(w.Command2);
         ASSERT_TRUE(w.Text1->isVisible());
         EXPECT_EQ(w.Label6->caption(), QString::fromUtf8(d.label6.text));
-        EXPECT_EQ(w.Label6->Left(), d.label6.left);
-        EXPECT_EQ(w.Label6->Width(), d.label6.width);
-        EXPECT_EQ(w.Text1->Left(), d.boxLeft);
-        EXPECT_EQ(w.Text1->Top(), d.top);
-        EXPECT_EQ(w.Label6->Top(), d.top);
+        EXPECT_EQ(w.Label6->twips().left(), d.label6.left);
+        EXPECT_EQ(w.Label6->twips().width(), d.label6.width);
+        EXPECT_EQ(w.Text1->twips().left(), d.boxLeft);
+        EXPECT_EQ(w.Text1->twips().top(), d.top);
+        EXPECT_EQ(w.Label6->twips().top(), d.top);
         EXPECT_EQ(w.Label8 != nullptr, d.label8.text != nullptr);
         if (w.Label8) {
             EXPECT_EQ(w.Label8->caption(), QString::fromUtf8(d.label8.text));
-            EXPECT_EQ(w.Label8->Left(), d.label8.left);
-            EXPECT_EQ(w.Label8->Width(), d.label8.width);
+            EXPECT_EQ(w.Label8->twips().left(), d.label8.left);
+            EXPECT_EQ(w.Label8->twips().width(), d.label8.width);
         }
         for (int question = 1; question <= 3; ++question) {
             SCOPED_TRACE(question);

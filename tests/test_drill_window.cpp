@@ -1,8 +1,8 @@
 #include "DrillHarness.h"
-#include "DrillLooks.h"
-#include "RulesWindow.h"
+#include "shell/DrillLooks.h"
+#include "shell/RulesWindow.h"
 
-#include "Twips.h"
+#include "platform/Twips.h"
 
 #include <QDir>
 
@@ -18,16 +18,12 @@ struct Shell : DrillHarness<shell::DrillWindow> {
     explicit Shell(const QString& drill = QStringLiteral("lukrena5"), const QString& folder = {})
     {
         open(folder.isEmpty() ? drill : folder, QStringLiteral("/bukva.txt"), QString(),
-             [&](vb::Runtime& runtime) {
+             [&](platform::Runtime& runtime) {
                  return std::make_unique<shell::DrillWindow>(shell::drillLooks(drill), runtime);
              });
     }
 };
 
-QRectF twips(const vb::Placed* control)
-{
-    return {control->Left(), control->Top(), control->Width(), control->Height()};
-}
 
 }  // namespace
 
@@ -38,7 +34,7 @@ TEST(DrillWindow, EveryDrillHasItsSharedControls)
         Shell shell(QString::fromUtf8(name));
         shell::DrillWindow& w = *shell.window;
         const shell::DrillLooks& looks = w.looks();
-        EXPECT_EQ(w.size(), QSize(vb::twipsToPixels(looks.width), vb::twipsToPixels(looks.height)));
+        EXPECT_EQ(w.size(), QSize(platform::twipsToPixels(looks.width), platform::twipsToPixels(looks.height)));
         EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(w.windowType() == Qt::Tool, QString::fromUtf8(name) == "apostrof");
         EXPECT_EQ(w.Label14->caption(), looks.title);
@@ -59,15 +55,15 @@ TEST(DrillWindow, PlacesColoursAndFontsOfTheSoftSignDrill)
 {
     Shell shell;
     shell::DrillWindow& w = *shell.window;
-    EXPECT_EQ(twips(w.Frame2), QRectF(90, 0, 12975, 495));
-    EXPECT_EQ(twips(w.Label14), QRectF(120, 120, 7095, 375));
-    EXPECT_EQ(twips(w.Frame1), QRectF(90, 8600, 12950, 960));
-    EXPECT_EQ(twips(w.Label17), QRectF(12000, 240, 735, 615));
-    EXPECT_EQ(twips(w.Label11), QRectF(12240, 600, 645, 645));
-    EXPECT_EQ(twips(w.Command2), QRectF(5670, 6960, 1815, 615));
-    EXPECT_EQ(twips(w.Command3), QRectF(5760, 7560, 1815, 615));
-    EXPECT_EQ(twips(w.Command1), QRectF(3570, 7560, 6015, 615));
-    EXPECT_EQ(twips(w.closeButton), QRectF(12600, 100, 375, 360));
+    EXPECT_EQ(w.Frame2->twips(), QRectF(90, 0, 12975, 495));
+    EXPECT_EQ(w.Label14->twips(), QRectF(120, 120, 7095, 375));
+    EXPECT_EQ(w.Frame1->twips(), QRectF(90, 8600, 12950, 960));
+    EXPECT_EQ(w.Label17->twips(), QRectF(12000, 240, 735, 615));
+    EXPECT_EQ(w.Label11->twips(), QRectF(12240, 600, 645, 645));
+    EXPECT_EQ(w.Command2->twips(), QRectF(5670, 6960, 1815, 615));
+    EXPECT_EQ(w.Command3->twips(), QRectF(5760, 7560, 1815, 615));
+    EXPECT_EQ(w.Command1->twips(), QRectF(3570, 7560, 6015, 615));
+    EXPECT_EQ(w.closeButton->twips(), QRectF(12600, 100, 375, 360));
     EXPECT_EQ(w.Command2->backColor(), 0x000080FFu);
     EXPECT_EQ(w.Command7->backColor(), 0x00FFC0FFu);
     EXPECT_EQ(w.Label17->foreColor(), 0x000000FFu);
@@ -81,18 +77,18 @@ TEST(DrillWindow, PlacesColoursAndFontsOfTheSoftSignDrill)
 TEST(DrillWindow, WindowsThatDifferFromTheCommonFrame)
 {
     Shell prefix(QStringLiteral("prefix"));
-    EXPECT_EQ(twips(prefix.window->Frame2), QRectF(70, 0, 12945, 495));
-    EXPECT_EQ(prefix.window->Label14->Left(), 240);
+    EXPECT_EQ(prefix.window->Frame2->twips(), QRectF(70, 0, 12945, 495));
+    EXPECT_EQ(prefix.window->Label14->twips().left(), 240);
     EXPECT_EQ(prefix.window->Line1->x1(), 50);
     EXPECT_EQ(prefix.window->Line3->x2(), 13080);
     EXPECT_EQ(prefix.window->closeButton->objectName(), QStringLiteral("Command9"));
-    EXPECT_EQ(prefix.window->secondClose->Left(), 12570);
+    EXPECT_EQ(prefix.window->secondClose->twips().left(), 12570);
 
     Shell tall(QStringLiteral("lukrena9"));
-    EXPECT_EQ(tall.window->Frame1->Top(), 9600);
+    EXPECT_EQ(tall.window->Frame1->twips().top(), 9600);
     EXPECT_EQ(tall.window->Line1->y2(), 10560);
     EXPECT_EQ(tall.window->Line3->y1(), 10560);
-    EXPECT_EQ(tall.window->Command7->Top(), 720);
+    EXPECT_EQ(tall.window->Command7->twips().top(), 720);
 }
 
 TEST(DrillWindow, ReturnsToTheLauncherInTheParentFolder)
@@ -103,7 +99,7 @@ TEST(DrillWindow, ReturnsToTheLauncherInTheParentFolder)
         click(shell.window->closeButton);
         ASSERT_EQ(shell.runtime.started.size(), 1);
         EXPECT_EQ(shell.runtime.started[0],
-                  QDir(shell.suite.path()).filePath(vb::programFileName(QStringLiteral("Zembrola"))));
+                  QDir(shell.suite.path()).filePath(platform::programFileName(QStringLiteral("Zembrola"))));
         EXPECT_EQ(shell.runtime.ends, 1);
         EXPECT_TRUE(shell.runtime.messages.empty());
     }
@@ -112,11 +108,11 @@ TEST(DrillWindow, ReturnsToTheLauncherInTheParentFolder)
 TEST(DrillWindow, MissingLauncherIsNamedAndTheDrillEndsAllTheSame)
 {
     Shell shell;
-    QFile::remove(QDir(shell.suite.path()).filePath(vb::programFileName(QStringLiteral("Zembrola"))));
+    QFile::remove(QDir(shell.suite.path()).filePath(platform::programFileName(QStringLiteral("Zembrola"))));
     click(shell.window->closeButton);
     ASSERT_EQ(shell.runtime.messages.size(), 1u);
     EXPECT_TRUE(shell.runtime.messages[0].text.contains(QStringLiteral("Zembrola")));
-    EXPECT_EQ(shell.runtime.messages[0].icon, vb::MessageIcon::Critical);
+    EXPECT_EQ(shell.runtime.messages[0].icon, platform::MessageIcon::Critical);
     EXPECT_EQ(shell.runtime.ends, 1);
 }
 

@@ -1,7 +1,7 @@
 #include "FakeRuntime.h"
-#include "FieldReader.h"
-#include "ItemTable.h"
-#include "Runtime.h"
+#include "items/FieldReader.h"
+#include "items/ItemTable.h"
+#include "platform/Runtime.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ TEST(ItemFile, HoldsExactlyOneHundredRecords)
     try {
         items::loadItemFile(writeItems(suite, text), 2, 2);
         FAIL() << "a 101st record was accepted";
-    } catch (const vb::RunError& error) {
+    } catch (const platform::RunError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("bukva.txt")));
         EXPECT_TRUE(error.message().contains(QStringLiteral("101")));
     }
@@ -96,7 +96,7 @@ TEST(ItemFile, BadFilesAreReportedByNameAndRecord)
         try {
             items::loadItemFile(writeItems(suite, QString::fromUtf8(c.text)), 2, 2);
             ADD_FAILURE() << c.text << " was accepted";
-        } catch (const vb::RunError& error) {
+        } catch (const platform::RunError& error) {
             EXPECT_TRUE(error.message().contains(QStringLiteral("bukva.txt"))) << error.message().toStdString();
             EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
         }
@@ -104,7 +104,7 @@ TEST(ItemFile, BadFilesAreReportedByNameAndRecord)
     try {
         items::loadItemFile(QDir(suite.path()).filePath(QStringLiteral("none/bukva.txt")), 2, 2);
         ADD_FAILURE() << "a missing file was accepted";
-    } catch (const vb::RunError& error) {
+    } catch (const platform::RunError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("none")));
     }
 }

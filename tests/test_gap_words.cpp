@@ -1,4 +1,4 @@
-#include "GapWords.h"
+#include "letterdrills/GapWords.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 // A gap rule over one item: the gap word, and the word that each choice button builds.
 struct GapCase {
     const char* name;
-    std::unique_ptr<letters::GapRule> (*rule)();
+    std::unique_ptr<letterdrills::GapRule> (*rule)();
     QStringList item;
     const char* firstPutsByDesign;
     const char* secondPuts;
@@ -16,17 +16,17 @@ struct GapCase {
     const char* secondButtonWord;
 };
 
-std::unique_ptr<letters::GapRule> softSign()
+std::unique_ptr<letterdrills::GapRule> softSign()
 {
-    return letters::optionalLetterRule(QStringLiteral("ь"));
+    return letterdrills::optionalLetterRule(QStringLiteral("ь"));
 }
-std::unique_ptr<letters::GapRule> apostrophe()
+std::unique_ptr<letterdrills::GapRule> apostrophe()
 {
-    return letters::optionalLetterRule(QStringLiteral("'"));
+    return letterdrills::optionalLetterRule(QStringLiteral("'"));
 }
-std::unique_ptr<letters::GapRule> twoLetters()
+std::unique_ptr<letterdrills::GapRule> twoLetters()
 {
-    return letters::twoLetterRule(QStringLiteral("Й"));
+    return letterdrills::twoLetterRule(QStringLiteral("Й"));
 }
 
 QStringList item(const char* word, const char* p, const char* kind = nullptr)
@@ -46,10 +46,10 @@ const GapCase kCases[] = {
     // A typographic apostrophe is another letter: the word counts as one without the apostrophe.
     {"OtherApostropheIsNoApostrophe", apostrophe, item("м\u2019ята", "2"), "'", "", "м...\u2019ята",
      "м'\u2019ята", "м\u2019ята"},
-    {"ReplacingInTheMiddle", letters::replacingRule, item("шило", "2"), "і", "и", "ш...ло", "шіло", "шило"},
-    {"ReplacingFirstLetter", letters::replacingRule, item("отримати", "1"), "а", "о", "...тримати",
+    {"ReplacingInTheMiddle", letterdrills::replacingRule, item("шило", "2"), "і", "и", "ш...ло", "шіло", "шило"},
+    {"ReplacingFirstLetter", letterdrills::replacingRule, item("отримати", "1"), "а", "о", "...тримати",
      "атримати", "отримати"},
-    {"ReplacingLastLetter", letters::replacingRule, item("вчора", "5"), "а", "о", "вчор...", "вчора",
+    {"ReplacingLastLetter", letterdrills::replacingRule, item("вчора", "5"), "а", "о", "вчор...", "вчора",
      "вчоро"},
     {"TwoLetters", twoLetters, item("льон", "2"), "йо", "ьо", "л...н", "лйон", "льон"},
     {"TwoLettersCapitalStart", twoLetters, item("Йорданія", "1"), "йо", "ьо", "...рданія", "Йорданія",
@@ -57,15 +57,15 @@ const GapCase kCases[] = {
     {"TwoLettersSmallStart", twoLetters, item("йогурт", "1"), "йо", "ьо", "...гурт", "йогурт", "ьогурт"},
     {"TwoLettersCapitalWordLaterGap", twoLetters, item("Йойо", "3"), "йо", "ьо", "Йо...", "ЙоЙо", "Йоьо"},
     {"TwoLettersAtTheEnd", twoLetters, item("трійо", "4"), "йо", "ьо", "трі...", "трійо", "тріьо"},
-    {"DoubledAtTheStart", letters::doublingRule, item("ссавець", "1", "2"), "", "", "с...авець", "ссавець",
+    {"DoubledAtTheStart", letterdrills::doublingRule, item("ссавець", "1", "2"), "", "", "с...авець", "ссавець",
      "савець"},
-    {"DoubledAtTheEnd", letters::doublingRule, item("білль", "3", "2"), "", "", "біл...ь", "білль",
+    {"DoubledAtTheEnd", letterdrills::doublingRule, item("білль", "3", "2"), "", "", "біл...ь", "білль",
      "біль"},
-    {"DoubledLastPair", letters::doublingRule, item("вілла", "3", "2"), "", "", "віл...а", "вілла", "віла"},
-    {"SingleAtTheStart", letters::doublingRule, item("оазис", "1", "1"), "", "", "о...азис", "ооазис",
+    {"DoubledLastPair", letterdrills::doublingRule, item("вілла", "3", "2"), "", "", "віл...а", "вілла", "віла"},
+    {"SingleAtTheStart", letterdrills::doublingRule, item("оазис", "1", "1"), "", "", "о...азис", "ооазис",
      "оазис"},
-    {"SingleAtTheEnd", letters::doublingRule, item("бал", "3", "1"), "", "", "бал...", "балл", "бал"},
-    {"UnknownDoublingKind", letters::doublingRule, item("бал", "3", "3"), "", "", "", "", ""},
+    {"SingleAtTheEnd", letterdrills::doublingRule, item("бал", "3", "1"), "", "", "бал...", "балл", "бал"},
+    {"UnknownDoublingKind", letterdrills::doublingRule, item("бал", "3", "3"), "", "", "", "", ""},
 };
 
 void PrintTo(const GapCase& c, std::ostream* out)
@@ -93,18 +93,18 @@ INSTANTIATE_TEST_SUITE_P(Words, GapRules, ::testing::ValuesIn(kCases),
 TEST(GapRules, PositionsOutsideTheWordAreProblems)
 {
     const struct {
-        std::unique_ptr<letters::GapRule> (*rule)();
+        std::unique_ptr<letterdrills::GapRule> (*rule)();
         QStringList item;
         bool fits;
     } cases[] = {
         {softSign, item("кінь", "5"), true},         {softSign, item("кінь", "6"), false},
         {softSign, item("кінь", "0"), false},        {softSign, item("кінь", "2.5"), false},
         {softSign, item("кінь", "ь"), false},        {softSign, item("кінь", ""), false},
-        {softSign, item("кінь", "05"), true},        {letters::replacingRule, item("шило", "4"), true},
-        {letters::replacingRule, item("шило", "5"), false}, {twoLetters, item("льон", "3"), true},
-        {twoLetters, item("льон", "4"), false},      {letters::doublingRule, item("білль", "4", "1"), true},
-        {letters::doublingRule, item("білль", "5", "2"), false},
-        {letters::doublingRule, item("білль", "3", "3"), false},
+        {softSign, item("кінь", "05"), true},        {letterdrills::replacingRule, item("шило", "4"), true},
+        {letterdrills::replacingRule, item("шило", "5"), false}, {twoLetters, item("льон", "3"), true},
+        {twoLetters, item("льон", "4"), false},      {letterdrills::doublingRule, item("білль", "4", "1"), true},
+        {letterdrills::doublingRule, item("білль", "5", "2"), false},
+        {letterdrills::doublingRule, item("білль", "3", "3"), false},
     };
     for (const auto& c : cases) {
         const auto problem = c.rule()->problem(c.item);

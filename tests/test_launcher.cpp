@@ -1,6 +1,6 @@
 #include "FakeRuntime.h"
-#include "MenuItems.h"
-#include "StartWindow.h"
+#include "launcher/MenuItems.h"
+#include "launcher/StartWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace vb::colour;
+using namespace platform::colour;
 
 // The menu shown from a temporary suite folder that is the current folder, as when a school starts it.
 struct Menu {
@@ -40,7 +40,7 @@ struct Menu {
     static QString program(const char* drill)
     {
         const QString name = QString::fromUtf8(drill);
-        return name + QStringLiteral("/") + vb::programFileName(name);
+        return name + QStringLiteral("/") + platform::programFileName(name);
     }
 
     // The pointer moves onto a menu item, as the pupil moves the mouse: no button held.
@@ -62,12 +62,8 @@ QList<std::uint32_t> coloursWithOrange(int orange)
     return colours;
 }
 
-QRectF twips(const vb::Placed* control)
-{
-    return {control->Left(), control->Top(), control->Width(), control->Height()};
-}
 
-QLineF ends(const vb::Line* line)
+QLineF ends(const platform::Line* line)
 {
     return {line->x1(), line->y1(), line->x2(), line->y2()};
 }
@@ -83,20 +79,20 @@ TEST(Launcher, WindowHeadingsAndItemsLieWhereTheMenuPutsThem)
     EXPECT_EQ(w.windowType(), Qt::Tool);  // no task-bar button
     EXPECT_EQ(w.Label14->caption(), QStringLiteral("  Українська мова, 5 клас               Автори програми: "
                                                    "О.Л.Зорвельська, Р.Д.Крилобай"));
-    EXPECT_EQ(twips(w.Label14), QRectF(240, 120, 11055, 375));
-    EXPECT_EQ(twips(w.Command8), QRectF(13560, 120, 375, 360));
+    EXPECT_EQ(w.Label14->twips(), QRectF(240, 120, 11055, 375));
+    EXPECT_EQ(w.Command8->twips(), QRectF(13560, 120, 375, 360));
     EXPECT_EQ(w.Command8->caption(), QStringLiteral("х"));
-    EXPECT_EQ(twips(w.Label2), QRectF(1200, 2160, 8895, 495));
-    EXPECT_EQ(twips(w.Label7), QRectF(1200, 6600, 8415, 495));
+    EXPECT_EQ(w.Label2->twips(), QRectF(1200, 2160, 8895, 495));
+    EXPECT_EQ(w.Label7->twips(), QRectF(1200, 6600, 8415, 495));
     EXPECT_EQ(w.Label4->caption(), QStringLiteral("Будова слова. Орфографія"));
-    EXPECT_EQ(twips(w.Image3), QRectF(600, 8520, 360, 615));
+    EXPECT_EQ(w.Image3->twips(), QRectF(600, 8520, 360, 615));
     EXPECT_EQ(ends(w.Line3), QLineF(960, 9000, 9840, 9000));
 
     EXPECT_EQ(w.Label1(4)->caption(), QStringLiteral("4. Написання літер   и,  і   після шиплячих  та  "
                                                      "[г], [к], [х] в коренях слів"));
-    EXPECT_EQ(twips(w.Label1(4)), QRectF(1200, 3585, 8775, 330));
+    EXPECT_EQ(w.Label1(4)->twips(), QRectF(1200, 3585, 8775, 330));
     EXPECT_EQ(w.Label1(20)->caption(), QStringLiteral("20. Написання префіксів пре-, при- "));
-    EXPECT_EQ(twips(w.Label1(17)), QRectF(1200, 9070, 4935, 330));
+    EXPECT_EQ(w.Label1(17)->twips(), QRectF(1200, 9070, 4935, 330));
     for (int i = 1; i <= launcher::kMenuItemCount; ++i) {
         EXPECT_TRUE(w.Label1(i)->caption().startsWith(QString::number(i) + QStringLiteral(". "))) << i;
         // Topics lie on top of the headings they touch, so the mouse reaches them.
@@ -104,7 +100,7 @@ TEST(Launcher, WindowHeadingsAndItemsLieWhereTheMenuPutsThem)
     }
     // Every text fits its item's one line but item 12's, which wraps and shows only its first line.
     for (int i = 1; i <= launcher::kMenuItemCount; ++i) {
-        vb::Label* item = w.Label1(i);
+        platform::Label* item = w.Label1(i);
         EXPECT_TRUE(item->wordWrap());
         EXPECT_EQ(item->heightForWidth(item->width()) > item->height(), i == 12) << i;
     }
@@ -198,7 +194,7 @@ TEST(Launcher, SecondLauncherWarnsAndCarriesOn)
     ASSERT_EQ(menu.runtime.messages.size(), 1u);
     EXPECT_EQ(menu.runtime.messages[0].text, QStringLiteral("Програма вже відкрита!"));
     EXPECT_EQ(menu.runtime.messages[0].title, QStringLiteral("Помилка користувача"));
-    EXPECT_EQ(menu.runtime.messages[0].icon, vb::MessageIcon::Critical);
+    EXPECT_EQ(menu.runtime.messages[0].icon, platform::MessageIcon::Critical);
     EXPECT_EQ(menu.runtime.ends, 0);
     EXPECT_TRUE(menu.window->isVisible());
     QTest::mouseRelease(menu.window->Label1(7), Qt::LeftButton);

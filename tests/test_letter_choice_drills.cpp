@@ -1,6 +1,6 @@
 // The letter-choice drills through real input events.
 #include "LetterDrillHarness.h"
-#include "Twips.h"
+#include "platform/Twips.h"
 
 #include <QFontMetricsF>
 #include <QSet>
@@ -10,8 +10,8 @@ namespace {
 // The drill's own controls, whichever engine runs it.
 struct AnyDrill : LetterDrillHarness<> {
     using LetterDrillHarness::LetterDrillHarness;
-    vb::CommandButton* button(const char* name) { return control<vb::CommandButton>(name); }
-    vb::Label* label(const char* name) { return control<vb::Label>(name); }
+    platform::CommandButton* button(const char* name) { return control<platform::CommandButton>(name); }
+    platform::Label* label(const char* name) { return control<platform::Label>(name); }
 };
 
 // Items numbered from 1: `pattern` holds %1 for the number.
@@ -45,10 +45,10 @@ TEST(LetterChoiceDrills, WholeRunEndsAtTheQuestionLimit)
     for (const auto& d : drills) {
         SCOPED_TRACE(d.drill);
         AnyDrill drill(QString::fromUtf8(d.drill), numbered(d.item, d.items));
-        letters::LetterDrill& w = drill.w();
+        letterdrills::LetterDrill& w = drill.w();
         ASSERT_TRUE(drill.runtime.errors.isEmpty()) << drill.runtime.errors.join(u'\n').toStdString();
-        vb::CommandButton* right = drill.button("Command4");
-        vb::CommandButton* wrong = drill.button("Command5");
+        platform::CommandButton* right = drill.button("Command4");
+        platform::CommandButton* wrong = drill.button("Command5");
         QSet<int> asked;
         click(w.Command2);
         EXPECT_TRUE(w.Command7->isVisible());
@@ -81,7 +81,7 @@ TEST(LetterChoiceDrills, WholeRunEndsAtTheQuestionLimit)
         EXPECT_TRUE(w.Timer1->isEnabled());
         click(w.Command1);
         ASSERT_EQ(drill.runtime.started.size(), 1);
-        EXPECT_TRUE(drill.runtime.started[0].endsWith(vb::programFileName(QStringLiteral("Zembrola"))));
+        EXPECT_TRUE(drill.runtime.started[0].endsWith(platform::programFileName(QStringLiteral("Zembrola"))));
         EXPECT_EQ(drill.runtime.ends, 1);
     }
 }
@@ -111,13 +111,13 @@ TEST(LetterChoiceDrills, ChoiceButtonsFillTheGap)
     for (const auto& d : drills) {
         SCOPED_TRACE(d.item);
         AnyDrill drill(QString::fromUtf8(d.drill), QString::fromUtf8(d.item));
-        letters::LetterDrill& w = drill.w();
-        vb::CommandButton* command4 = drill.button("Command4");
-        vb::CommandButton* command5 = drill.button("Command5");
-        vb::Label* word = drill.label("Label6");
+        letterdrills::LetterDrill& w = drill.w();
+        platform::CommandButton* command4 = drill.button("Command4");
+        platform::CommandButton* command5 = drill.button("Command5");
+        platform::Label* word = drill.label("Label6");
         click(w.Command2);
         EXPECT_EQ(word->caption(), QString::fromUtf8(d.gapWord));
-        vb::CommandButton* left = command4->Left() < command5->Left() ? command4 : command5;
+        platform::CommandButton* left = command4->twips().left() < command5->twips().left() ? command4 : command5;
         EXPECT_EQ(left->caption(), QString::fromUtf8(d.leftButton));
         click(command4);
         EXPECT_EQ(word->caption(), QString::fromUtf8(d.command4Word));
@@ -149,11 +149,11 @@ TEST(LetterChoiceDrills, PromptOverlaysLieOverTheRunsOfBlanks)
         // Where each group of letters of the overlays stands, in twips from the window's left edge.
         std::vector<double> groupCentres;
         for (const char* name : d.overlays) {
-            vb::Label* overlay = drill.label(name);
+            platform::Label* overlay = drill.label(name);
             const QFontMetricsF metrics(overlay->font());
             const QString text = overlay->caption();
             const double textLeft =
-                overlay->Left() + (overlay->Width() - metrics.horizontalAdvance(text) * vb::kTwipsPerPixel) / 2;
+                overlay->twips().left() + (overlay->twips().width() - metrics.horizontalAdvance(text) * platform::kTwipsPerPixel) / 2;
             for (qsizetype i = 0; i < text.size(); ++i) {
                 if (text[i] == u' ' || (i > 0 && text[i - 1] != u' '))
                     continue;
@@ -162,12 +162,12 @@ TEST(LetterChoiceDrills, PromptOverlaysLieOverTheRunsOfBlanks)
                     ++end;
                 const double from = metrics.horizontalAdvance(text.left(i));
                 const double to = metrics.horizontalAdvance(text.left(end));
-                groupCentres.push_back(textLeft + (from + to) / 2 * vb::kTwipsPerPixel);
+                groupCentres.push_back(textLeft + (from + to) / 2 * platform::kTwipsPerPixel);
             }
         }
         ASSERT_EQ(groupCentres.size(), 2u);
         // The runs of two blanks or more of the prompt line.
-        vb::Label* prompt = drill.label("Label5");
+        platform::Label* prompt = drill.label("Label5");
         const QFontMetricsF metrics(prompt->font());
         const QString text = prompt->caption();
         std::vector<std::pair<double, double>> runs;
@@ -177,8 +177,8 @@ TEST(LetterChoiceDrills, PromptOverlaysLieOverTheRunsOfBlanks)
             qsizetype end = i;
             while (end < text.size() && text[end] == u' ')
                 ++end;
-            runs.emplace_back(prompt->Left() + metrics.horizontalAdvance(text.left(i)) * vb::kTwipsPerPixel,
-                              prompt->Left() + metrics.horizontalAdvance(text.left(end)) * vb::kTwipsPerPixel);
+            runs.emplace_back(prompt->twips().left() + metrics.horizontalAdvance(text.left(i)) * platform::kTwipsPerPixel,
+                              prompt->twips().left() + metrics.horizontalAdvance(text.left(end)) * platform::kTwipsPerPixel);
         }
         ASSERT_GE(runs.size(), 2u);
         for (std::size_t k = 0; k < 2; ++k) {
@@ -228,7 +228,7 @@ TEST(LetterChoiceDrills, TooFewItemsEndTheRunEarly)
     for (const auto& d : drills) {
         SCOPED_TRACE(d.drill);
         AnyDrill drill(QString::fromUtf8(d.drill), numbered(d.item, d.items));
-        letters::LetterDrill& w = drill.w();
+        letterdrills::LetterDrill& w = drill.w();
         click(w.Command2);
         for (int question = 1; question <= d.items; ++question) {
             click(drill.button("Command4"));

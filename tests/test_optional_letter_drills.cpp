@@ -1,13 +1,13 @@
 #include "LetterDrillHarness.h"
-#include "RulesWindow.h"
-#include "WordGapDrill.h"
+#include "shell/RulesWindow.h"
+#include "letterdrills/WordGapDrill.h"
 
 #include <QDir>
 #include <QSet>
 
 namespace {
 
-using letters::WordGapDrill;
+using letterdrills::WordGapDrill;
 
 // A soft-sign or apostrophe drill with the given item file.
 using Drill = LetterDrillHarness<WordGapDrill>;
@@ -28,13 +28,13 @@ TEST(SoftSignDrill, LooksOfTheQuestion)
     Drill drill(QStringLiteral("lukrena5"), softSignItems(30));
     WordGapDrill& w = drill.w();
     EXPECT_EQ(w.Label5->caption(), QStringLiteral("Уставте, де потрібно, м'який знак:"));
-    EXPECT_EQ(w.Label5->Left(), 1755);
+    EXPECT_EQ(w.Label5->twips().left(), 1755);
     EXPECT_EQ(w.Label6->foreColor(), 0x00800080u);
     EXPECT_EQ(w.Label6->font().pixelSize(), 96);
     EXPECT_EQ(w.Command4->caption(), QStringLiteral("ь"));
     EXPECT_EQ(w.Command5->caption(), QStringLiteral("без м'якого знака"));
-    EXPECT_EQ(w.Command4->Left(), 4347);
-    EXPECT_EQ(w.Command5->Left(), 7707);
+    EXPECT_EQ(w.Command4->twips().left(), 4347);
+    EXPECT_EQ(w.Command5->twips().left(), 7707);
     EXPECT_FALSE(w.Command4->isVisible());
     EXPECT_EQ(w.Label18->caption(), QStringLiteral("0"));
     EXPECT_EQ(w.Label17->caption(), QString());
@@ -182,7 +182,7 @@ TEST(SoftSignDrill, MissingItemFileIsNamed)
 {
     DrillHarness<shell::DrillWindow> drill;
     drill.runtime.folder = QDir(drill.suite.path()).filePath(QStringLiteral("lukrena5"));
-    auto window = letters::makeLetterDrill(QStringLiteral("lukrena5"), drill.runtime);
+    auto window = letterdrills::makeLetterDrill(QStringLiteral("lukrena5"), drill.runtime);
     window->load();
     ASSERT_EQ(drill.runtime.errors.size(), 1);
     EXPECT_TRUE(drill.runtime.errors[0].contains(QStringLiteral("lukrena5")));

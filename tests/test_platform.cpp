@@ -1,72 +1,72 @@
-#include "Controls.h"
-#include "Cp1251.h"
-#include "Looks.h"
-#include "Twips.h"
+#include "platform/Controls.h"
+#include "platform/Cp1251.h"
+#include "platform/Looks.h"
+#include "platform/Twips.h"
 
 #include <gtest/gtest.h>
 
 TEST(Twips, HalvesRoundToTheEvenNeighbour)
 {
-    EXPECT_EQ(vb::roundHalfEven(0.5), 0);
-    EXPECT_EQ(vb::roundHalfEven(1.5), 2);
-    EXPECT_EQ(vb::roundHalfEven(2.5), 2);
-    EXPECT_EQ(vb::roundHalfEven(4.5), 4);
-    EXPECT_EQ(vb::roundHalfEven(5.5), 6);
-    EXPECT_EQ(vb::roundHalfEven(-2.5), -2);
+    EXPECT_EQ(platform::roundHalfEven(0.5), 0);
+    EXPECT_EQ(platform::roundHalfEven(1.5), 2);
+    EXPECT_EQ(platform::roundHalfEven(2.5), 2);
+    EXPECT_EQ(platform::roundHalfEven(4.5), 4);
+    EXPECT_EQ(platform::roundHalfEven(5.5), 6);
+    EXPECT_EQ(platform::roundHalfEven(-2.5), -2);
 }
 
 TEST(Twips, ControlsThatMeetInTwipsMeetInPixels)
 {
     // A split word: two labels and a box edge to edge from a half-twip left edge.
-    const QRect left = vb::twipsToPixels(QRectF(4127.5, 3000, 1900, 1695));
-    const QRect box = vb::twipsToPixels(QRectF(6027.5, 3000, 1000, 1695));
+    const QRect left = platform::twipsToPixels(QRectF(4127.5, 3000, 1900, 1695));
+    const QRect box = platform::twipsToPixels(QRectF(6027.5, 3000, 1000, 1695));
     EXPECT_EQ(left.right() + 1, box.left());
-    EXPECT_EQ(vb::twipsToPixels(13155), 877);
+    EXPECT_EQ(platform::twipsToPixels(13155), 877);
 }
 
 TEST(Looks, OleColoursAreBgr)
 {
-    EXPECT_EQ(vb::oleColor(0x000080FF), QColor(255, 128, 0));
-    EXPECT_EQ(vb::oleColor(0x00C0E0FF), QColor(255, 224, 192));
-    EXPECT_EQ(vb::oleColor(0x00800080), QColor(128, 0, 128));
-    EXPECT_EQ(vb::oleColor(vb::kSysHighlightText), QColor(255, 255, 255));
+    EXPECT_EQ(platform::oleColor(0x000080FF), QColor(255, 128, 0));
+    EXPECT_EQ(platform::oleColor(0x00C0E0FF), QColor(255, 224, 192));
+    EXPECT_EQ(platform::oleColor(0x00800080), QColor(128, 0, 128));
+    EXPECT_EQ(platform::oleColor(platform::kSysHighlightText), QColor(255, 255, 255));
 }
 
 TEST(Looks, FontsArePixelSizedWithStandIns)
 {
-    const QFont title = vb::makeFont({QStringLiteral("Times New Roman"), 14.25});
+    const QFont title = platform::makeFont({QStringLiteral("Times New Roman"), 14.25});
     EXPECT_EQ(title.pixelSize(), 19);
     EXPECT_EQ(title.family(), QStringLiteral("Liberation Serif"));
-    const QFont word = vb::makeFont({QStringLiteral("Times New Roman"), 72});
+    const QFont word = platform::makeFont({QStringLiteral("Times New Roman"), 72});
     EXPECT_EQ(word.pixelSize(), 96);
-    EXPECT_EQ(vb::standInFace(QStringLiteral("MS Sans Serif")), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(vb::standInFace(QStringLiteral("Monotype Corsiva")), QStringLiteral("Z003"));
-    EXPECT_EQ(vb::standInFace(QStringLiteral("Times New Roman CYR")), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(platform::standInFace(QStringLiteral("MS Sans Serif")), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(platform::standInFace(QStringLiteral("Monotype Corsiva")), QStringLiteral("Z003"));
+    EXPECT_EQ(platform::standInFace(QStringLiteral("Times New Roman CYR")), QStringLiteral("Liberation Serif"));
 }
 
 TEST(Cp1251, DecodesUkrainianLetters)
 {
-    EXPECT_EQ(vb::decodeCp1251(QByteArray("\xB2\xB3\xAF\xBF\xAA\xBA\xA5\xB4")),
+    EXPECT_EQ(platform::decodeCp1251(QByteArray("\xB2\xB3\xAF\xBF\xAA\xBA\xA5\xB4")),
               QStringLiteral("ІіЇїЄєҐґ"));
-    EXPECT_EQ(vb::decodeCp1251(QByteArray("\xC0\xDF\xE0\xFF\xFC'")), QStringLiteral("АЯаяь'"));
-    EXPECT_EQ(vb::decodeCp1251(QByteArray("\x92")), QStringLiteral("\u2019"));
+    EXPECT_EQ(platform::decodeCp1251(QByteArray("\xC0\xDF\xE0\xFF\xFC'")), QStringLiteral("АЯаяь'"));
+    EXPECT_EQ(platform::decodeCp1251(QByteArray("\x92")), QStringLiteral("\u2019"));
 }
 
 TEST(Controls, LabelKeepsItsPlaceInTwips)
 {
     QWidget parent;
-    vb::Label label(&parent);
+    platform::Label label(&parent);
     label.place(4127.5, 3000, 1900, 1695);
-    EXPECT_DOUBLE_EQ(label.Left(), 4127.5);
+    EXPECT_DOUBLE_EQ(label.twips().left(), 4127.5);
     EXPECT_EQ(label.geometry(), QRect(275, 200, 127, 113));
 }
 
 TEST(Controls, TextBoxChangeFiresWhenCodeSetsTheText)
 {
     QWidget parent;
-    vb::TextBox box(&parent);
+    platform::TextBox box(&parent);
     int changes = 0;
-    QObject::connect(&box, &vb::TextBox::changed, [&] { ++changes; });
+    QObject::connect(&box, &platform::TextBox::changed, [&] { ++changes; });
     box.setText(QStringLiteral("з"));
     box.setLocked(true);
     box.setText(QStringLiteral("с"));

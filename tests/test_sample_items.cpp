@@ -2,8 +2,8 @@
 // Ukrainian dictionary, and no wrong word that a choice button builds is one (such an item would be
 // ambiguous for a pupil).
 #include "FakeRuntime.h"
-#include "ItemTable.h"
-#include "LetterDrills.h"
+#include "items/ItemTable.h"
+#include "letterdrills/LetterDrills.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,14 +60,14 @@ class SampleItems : public ::testing::TestWithParam<const char*> {};
 TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
 {
     const QString drill = QString::fromUtf8(GetParam());
-    const std::optional<letters::ItemValues> values = letters::letterDrillItems(drill);
+    const std::optional<letterdrills::ItemValues> values = letterdrills::letterDrillItems(drill);
     ASSERT_TRUE(values) << "not a letter-choice drill";
     const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill;
 
     // The real drill loads the laid-out file (Windows-1251) without complaint.
     FakeRuntime runtime;
     runtime.folder = folder;
-    letters::makeLetterDrill(drill, runtime)->load();
+    letterdrills::makeLetterDrill(drill, runtime)->load();
     EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
 
     const items::ItemTable table = items::loadItemFile(folder + values->itemFile, values->fields, values->columns);
@@ -76,7 +76,7 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
     for (int row = 1; row <= values->pickRange; ++row) {
         ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
         const QStringList item = table.row(row);
-        const QStringList built = letters::buildableWords(drill, item);
+        const QStringList built = letterdrills::buildableWords(drill, item);
         EXPECT_EQ(built.count(item[0]), 1) << item.join(u',').toStdString() << ": no single button builds it";
         right << item[0];
         for (const QString& word : built) {

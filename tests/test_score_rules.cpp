@@ -1,4 +1,4 @@
-#include "ScoreRules.h"
+#include "shell/ScoreRules.h"
 
 #include <gtest/gtest.h>
 

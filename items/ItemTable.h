@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace vb {
+namespace platform {
 class Runtime;
 }
 
@@ -39,7 +39,7 @@ ItemTable loadItemFile(const QString& path, int fields, int columns);
 
 // The random pick: the whole part of a random number in [0, 1) times the pick range, plus 1, drawn again
 // while that row holds no item. Nothing when no row of the range holds an item.
-int pickRow(const ItemTable& table, int pickRange, vb::Runtime& runtime);
+int pickRow(const ItemTable& table, int pickRange, platform::Runtime& runtime);
 
 // The message of an item that does not fit its use.
 QString itemProblem(const QString& path, int row, const QString& what);

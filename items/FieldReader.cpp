@@ -1,4 +1,4 @@
-#include "FieldReader.h"
+#include "items/FieldReader.h"
 
 #include <QRegularExpression>
 #include <cmath>

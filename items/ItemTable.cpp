@@ -1,8 +1,8 @@
-#include "ItemTable.h"
+#include "items/ItemTable.h"
 
-#include "Cp1251.h"
-#include "FieldReader.h"
-#include "Runtime.h"
+#include "platform/Cp1251.h"
+#include "items/FieldReader.h"
+#include "platform/Runtime.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,12 +53,12 @@ ItemTable loadItemFile(const QString& path, int fields, int columns)
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw vb::RunError(
+        throw platform::RunError(
             QStringLiteral("Не вдалося відкрити файл завдань\n«%1»:\n%2.")
                 .arg(shown, file.exists() ? QStringLiteral("його не можна прочитати")
                                           : QStringLiteral("такого файлу немає")));
     }
-    FieldReader reader(vb::decodeCp1251(file.readAll()));
+    FieldReader reader(platform::decodeCp1251(file.readAll()));
     ItemTable table(columns);
     int record = 0;
     while (!reader.atEnd()) {
@@ -67,7 +67,7 @@ ItemTable loadItemFile(const QString& path, int fields, int columns)
         for (int j = 1; j <= fields; ++j) {
             const std::optional<Field> field = reader.next();
             if (!field) {
-                throw vb::RunError(
+                throw platform::RunError(
                     QStringLiteral("Файл завдань «%1» закінчується посеред запису %2: у записі має бути "
                                    "полів: %3, а знайдено: %4.")
                         .arg(shown)
@@ -76,7 +76,7 @@ ItemTable loadItemFile(const QString& path, int fields, int columns)
                         .arg(j - 1));
             }
             if (reader.lastFieldUnclosed()) {
-                throw vb::RunError(
+                throw platform::RunError(
                     QStringLiteral("Файл завдань «%1», запис %2: лапки відкрито, але не закрито.")
                         .arg(shown)
                         .arg(record));
@@ -84,7 +84,7 @@ ItemTable loadItemFile(const QString& path, int fields, int columns)
             values << storedText(*field);
         }
         if (record > ItemTable::kRows) {
-            throw vb::RunError(
+            throw platform::RunError(
                 QStringLiteral("Файл завдань «%1» має більше ніж %2 записів: запис %3 зайвий.")
                     .arg(shown)
                     .arg(ItemTable::kRows)
@@ -96,7 +96,7 @@ ItemTable loadItemFile(const QString& path, int fields, int columns)
     return table;
 }
 
-int pickRow(const ItemTable& table, int pickRange, vb::Runtime& runtime)
+int pickRow(const ItemTable& table, int pickRange, platform::Runtime& runtime)
 {
     if (!table.anyItemIn(pickRange))
         return 0;
