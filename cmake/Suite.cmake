@@ -21,11 +21,11 @@ function(add_item_file target drill file)
 endfunction()
 
 # add_drill(<name> <item files...>): the drill program <name> in its own folder of the suite, with its
-# rules picture built in and its item files beside it.
+# rules picture built in and its item files beside it. The program finds its drill in the catalogue by
+# the name of its program file.
 function(add_drill name)
-  qt_add_executable(${name} ${PROJECT_SOURCE_DIR}/drills/drill_main.cpp)
-  target_compile_definitions(${name} PRIVATE DRILL_NAME="${name}")
-  target_link_libraries(${name} PRIVATE drillcore)
+  qt_add_executable(${name} $<TARGET_OBJECTS:drill_main>)
+  target_link_libraries(${name} PRIVATE drills)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}/${name})
   set(rules ${PROJECT_SOURCE_DIR}/pictures/rules/${name}.svg)
   set_source_files_properties(${rules} PROPERTIES QT_RESOURCE_ALIAS rules.svg)

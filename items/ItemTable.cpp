@@ -96,10 +96,10 @@ ItemTable loadItemFile(const QString& path, int fields, int columns)
     return table;
 }
 
-int pickRow(const ItemTable& table, int pickRange, platform::Runtime& runtime)
+std::optional<int> pickRow(const ItemTable& table, int pickRange, platform::Runtime& runtime)
 {
     if (!table.anyItemIn(pickRange))
-        return 0;
+        return std::nullopt;
     for (;;) {
         const int row = static_cast<int>(runtime.random() * pickRange) + 1;
         if (table.hasItem(row))

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -39,7 +40,7 @@ ItemTable loadItemFile(const QString& path, int fields, int columns);
 
 // The random pick: the whole part of a random number in [0, 1) times the pick range, plus 1, drawn again
 // while that row holds no item. Nothing when no row of the range holds an item.
-int pickRow(const ItemTable& table, int pickRange, platform::Runtime& runtime);
+std::optional<int> pickRow(const ItemTable& table, int pickRange, platform::Runtime& runtime);
 
 // The message of an item that does not fit its use.
 QString itemProblem(const QString& path, int row, const QString& what);

@@ -1,5 +1,6 @@
 #include "launcher/StartWindow.h"
 
+#include "platform/Builders.h"
 #include "platform/Pictures.h"
 
 #include <QDir>
@@ -13,42 +14,23 @@ using namespace platform::colour;
 constexpr double kLineLeft = 960;
 constexpr double kLineRight = 9840;
 
-platform::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left,
-                     double top, double width, double height, std::uint32_t color, const QFont& font)
-{
-    auto* label = new platform::Label(parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setForeColor(color);
-    label->setCaption(caption);
-    label->place(left, top, width, height);
-    return label;
-}
-
 platform::Label* makeHeading(QWidget* parent, const QString& name, const QString& caption, double top,
-                       double width)
+                             double width)
 {
-    return makeLabel(parent, name, caption, 1200, top, width, 495, kBrown,
-                     platform::makeFont({QStringLiteral("Times New Roman CYR"), 17.25, true}));
+    return platform::makeLabel(parent, name, {1200, top, width, 495},
+                               {QStringLiteral("Times New Roman CYR"), 17.25, true}, kBrown, caption);
 }
 
 platform::Picture* makeBullet(QWidget* parent, const QString& name, double top, const QPixmap& bullet)
 {
-    auto* image = new platform::Picture(parent);
-    image->setObjectName(name);
-    image->place(600, top, 360, 615);
+    platform::Picture* image = platform::makePicture(parent, name, {600, top, 360, 615});
     image->setPicture(bullet);
     return image;
 }
 
 platform::Line* makeLine(QWidget* parent, const QString& name, double y)
 {
-    auto* line = new platform::Line(parent);
-    line->setObjectName(name);
-    line->setColor(kDarkRed);
-    line->setLineWidth(2);
-    line->setEnds(kLineLeft, y, kLineRight, y);
-    return line;
+    return platform::makeLine(parent, name, {kLineLeft, y, kLineRight, y}, 2, kDarkRed);
 }
 
 }  // namespace
@@ -81,11 +63,10 @@ StartWindow::StartWindow(platform::Runtime& runtime)
     Label4 =
         makeHeading(this, QStringLiteral("Label4"), QStringLiteral("Будова слова. Орфографія"), 8640, 8895);
 
-    Label14 = makeLabel(this, QStringLiteral("Label14"),
-                        QStringLiteral("  Українська мова, 5 клас               Автори програми: "
-                                       "О.Л.Зорвельська, Р.Д.Крилобай"),
-                        240, 120, 11055, 375, platform::kSysHighlightText,
-                        platform::makeFont({QStringLiteral("Times New Roman"), 14.25}));
+    Label14 = platform::makeLabel(this, QStringLiteral("Label14"), {240, 120, 11055, 375},
+                                  {QStringLiteral("Times New Roman"), 14.25}, platform::kSysHighlightText,
+                                  QStringLiteral("  Українська мова, 5 клас               Автори програми: "
+                                                 "О.Л.Зорвельська, Р.Д.Крилобай"));
 
     // Each item's box is as wide as its text in Times New Roman; the stand-in face sets these texts up to
     // 3 % wider, so the items are narrowed by that much to keep every text but item 12's on its one line.
@@ -93,23 +74,21 @@ StartWindow::StartWindow(platform::Runtime& runtime)
     itemFont.setStretch(97);
     for (int index = 1; index <= kMenuItemCount; ++index) {
         const MenuItem& item = menuItem(index);
-        platform::Label* label = makeLabel(this, QStringLiteral("Label1_%1").arg(index), item.text, kMenuItemLeft,
-                                     item.top, item.width, kMenuItemHeight, kDarkRed, itemFont);
+        platform::Label* label = platform::makeLabel(this, QStringLiteral("Label1_%1").arg(index),
+                                                     {kMenuItemLeft, item.top, item.width, kMenuItemHeight},
+                                                     {}, kDarkRed, item.text);
+        label->setFont(itemFont);
         label->setWordWrap(true);  // wraps at blanks; only the first line fits
         label->setCursor(platform::buttonCursor());
         connect(label, &platform::Label::mouseMoved, this, [this, index] { hover(index); });
         connect(label, &platform::Label::mouseReleased, this, [this, index](Qt::MouseButton button, QPoint) {
-            guarded([=, this] { release(index, button); });
+            platform::runGuarded(runtime_, [=, this] { release(index, button); });
         });
         items_[static_cast<std::size_t>(index - 1)] = label;
     }
 
-    Command8 = new platform::CommandButton(this);
-    Command8->setObjectName(QStringLiteral("Command8"));
-    Command8->setCaption(QStringLiteral("х"));
-    Command8->place(13560, 120, 375, 360);
-    Command8->setBackColor(kBeige);
-    Command8->setFontSpec({QStringLiteral("MS Sans Serif"), 13.5, true});
+    Command8 = platform::makeButton(this, QStringLiteral("Command8"), QStringLiteral("х"), {13560, 120, 375, 360},
+                                    kBeige, {QStringLiteral("MS Sans Serif"), 13.5, true}, false);
     connect(Command8, &QPushButton::clicked, this, [this] { runtime_.endProgram(); });
     Command8->setFocus();
 }
@@ -155,11 +134,6 @@ void StartWindow::release(int index, Qt::MouseButton button)
         }
     }
     runtime_.endProgram();
-}
-
-void StartWindow::guarded(const std::function<void()>& handler)
-{
-    platform::runGuarded(runtime_, handler);
 }
 
 }  // namespace launcher

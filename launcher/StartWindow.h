@@ -42,7 +42,6 @@ public:
 private:
     void hover(int index);
     void release(int index, Qt::MouseButton button);
-    void guarded(const std::function<void()>& handler);
 
     platform::Runtime& runtime_;
     std::array<platform::Label*, kMenuItemCount> items_{};

@@ -10,7 +10,6 @@ namespace letterdrills {
 
 // The values of a drill that asks for the missing letter with an answer box.
 struct AnswerBoxValues {
-    ItemValues items;
     Prompt prompt;
     int fixedLetter = 0;  // the letter that the box stands for in every word; 0: the gap position of field 2
     std::optional<SplitWidths> splitWord;  // nothing: the box stands in front of the word
@@ -23,6 +22,18 @@ struct AnswerBoxValues {
 // The letter of the item's word that the box stands for, counted from 1 (0 when field 2 is no number).
 int judgedLetter(const AnswerBoxValues& values, const QStringList& item);
 
+// What is wrong with an item for the box, or nothing.
+std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QStringList& item);
+
+// The verdict on the box: the word as the box spells it, and whether the box holds exactly the letter of
+// the kept word (the word on screen when a choice button was last pressed) that it stands for.
+struct BoxVerdict {
+    QString word;
+    bool right = false;
+};
+BoxVerdict judgeBox(const AnswerBoxValues& values, const QStringList& item, const QString& keptWord,
+                    const QString& boxText);
+
 // The letter-choice drills with an answer box `Text1`: a choice button puts its letter into the box, the
 // pupil may also type into it, and "Перевірка" compares the whole text of the box with the word's letter
 // that the box stands for. The box splits the word (`Label6` | `Text1` | `Label8`) or stands in front of
@@ -30,7 +41,8 @@ int judgedLetter(const AnswerBoxValues& values, const QStringList& item);
 class AnswerBoxDrill : public LetterDrill {
     Q_OBJECT
 public:
-    AnswerBoxDrill(const shell::DrillLooks& looks, const AnswerBoxValues& values, platform::Runtime& runtime);
+    AnswerBoxDrill(const shell::DrillLooks& looks, const shell::RunValues& run, const AnswerBoxValues& values,
+                   platform::Runtime& runtime);
 
     platform::Label* Label6;  // the letters before the box; in front of the box: the word from letter 2 on
     platform::TextBox* Text1;
@@ -39,13 +51,12 @@ public:
     const QString& keptWord() const { return keptWord_; }
 
 protected:
-    void showQuestion() override;
-    void checkItem(int row) const override;
-    void showChoices() override;
-    void clearQuestion() override;
+    std::optional<QString> itemProblem(const QStringList& item) const override;
+    void showAnswerControls() override;
+    void showQuestion(const QStringList& item) override;
+    void clearWord() override;
 
 private:
-    std::optional<QString> problem(const QStringList& item) const;
     void choose(const ChoiceButton& button);
     void check();
 

@@ -12,10 +12,10 @@ struct Overlay {
     QString name;  // "Label8", "Label9", "Label10"
     QString caption;
     double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    platform::FontSpec font;
+    double top = 1080;
+    double width = 615;
+    double height = 1095;
+    platform::FontSpec font{QStringLiteral("Times New Roman"), 48, true, true};
     bool autoSize = false;
 };
 
@@ -29,6 +29,7 @@ struct Prompt {
     std::vector<Overlay> overlays;
 };
 
+// A choice button: its caption, and the text it puts into the gap.
 struct ChoiceButton {
     QString caption;
     QString puts;  // the text the button puts into the gap

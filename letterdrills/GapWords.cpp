@@ -13,11 +13,6 @@ QString letters(const QString& word, int from, int to)
     return word.mid(from - 1, to - from + 1);
 }
 
-QString optionalGapWord(const QString& word, int p, const QString& letter)
-{
-    return optionalFilledWord(word, p, letter, QStringLiteral("..."));
-}
-
 QString optionalFilledWord(const QString& word, int p, const QString& letter, const QString& put)
 {
     const int length = int(word.size());
@@ -25,19 +20,9 @@ QString optionalFilledWord(const QString& word, int p, const QString& letter, co
     return letters(word, 1, p - 1) + put + letters(word, there ? p + 1 : p, length);
 }
 
-QString replacedGapWord(const QString& word, int p, int width)
-{
-    return replacedFilledWord(word, p, width, QStringLiteral("..."));
-}
-
 QString replacedFilledWord(const QString& word, int p, int width, const QString& put)
 {
     return letters(word, 1, p - 1) + put + letters(word, p + width, int(word.size()));
-}
-
-QString doublingGapWord(const QString& word, int p, int kind)
-{
-    return doublingFilledWord(word, p, kind, QStringLiteral("..."));
 }
 
 QString doublingFilledWord(const QString& word, int p, int kind, const QString& put)
@@ -85,10 +70,6 @@ public:
     {
         return gapPositionProblem(item, int(item.value(0).size()) + 1);
     }
-    QString gapWord(const QStringList& item) const override
-    {
-        return optionalGapWord(item.value(0), position(item), letter_);
-    }
     QString filledWord(const QStringList& item, const QString& put) const override
     {
         return optionalFilledWord(item.value(0), position(item), letter_, put);
@@ -105,10 +86,6 @@ public:
     std::optional<QString> problem(const QStringList& item) const override
     {
         return gapPositionProblem(item, int(item.value(0).size()) - width_ + 1);
-    }
-    QString gapWord(const QStringList& item) const override
-    {
-        return replacedGapWord(item.value(0), position(item), width_);
     }
     QString filledWord(const QStringList& item, const QString& put) const override
     {
@@ -146,10 +123,6 @@ public:
         const int length = int(item.value(0).size());
         return gapPositionProblem(item, *kind == 2 ? length - 1 : length);
     }
-    QString gapWord(const QStringList& item) const override
-    {
-        return doublingGapWord(item.value(0), position(item), kind(item));
-    }
     QString filledWord(const QStringList& item, const QString& put) const override
     {
         return doublingFilledWord(item.value(0), position(item), kind(item), put);
@@ -170,24 +143,24 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GapRule> optionalLetterRule(const QString& letter)
+std::shared_ptr<const GapRule> optionalLetterRule(const QString& letter)
 {
-    return std::make_unique<OptionalLetterRule>(letter);
+    return std::make_shared<OptionalLetterRule>(letter);
 }
 
-std::unique_ptr<GapRule> replacingRule()
+std::shared_ptr<const GapRule> replacingRule()
 {
-    return std::make_unique<ReplacingRule>(1);
+    return std::make_shared<ReplacingRule>(1);
 }
 
-std::unique_ptr<GapRule> twoLetterRule(const QString& capitalFirst)
+std::shared_ptr<const GapRule> twoLetterRule(const QString& capitalFirst)
 {
-    return std::make_unique<TwoLetterRule>(capitalFirst);
+    return std::make_shared<TwoLetterRule>(capitalFirst);
 }
 
-std::unique_ptr<GapRule> doublingRule()
+std::shared_ptr<const GapRule> doublingRule()
 {
-    return std::make_unique<DoublingRule>();
+    return std::make_shared<DoublingRule>();
 }
 
 }  // namespace letterdrills

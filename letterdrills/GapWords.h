@@ -14,16 +14,13 @@ QString letters(const QString& word, int from, int to);
 
 // A letter that a word has or lacks (ь, '): P is its place when it is there, otherwise the place before
 // which it would stand (L + 1: after the whole word).
-QString optionalGapWord(const QString& word, int p, const QString& letter);
 QString optionalFilledWord(const QString& word, int p, const QString& letter, const QString& put);
 
 // The gap takes the place of `width` letters from P on.
-QString replacedGapWord(const QString& word, int p, int width);
 QString replacedFilledWord(const QString& word, int p, int width, const QString& put);
 
 // The gap stands right after letter p; kind 2: that letter is doubled (the marker takes the place of the
 // second one), kind 1: it stands single. Any other kind shows nothing.
-QString doublingGapWord(const QString& word, int p, int kind);
 QString doublingFilledWord(const QString& word, int p, int kind, const QString& put);
 
 // What is wrong with the gap position (field 2) of an item, when it is no whole number from 1 to `last`.
@@ -36,7 +33,8 @@ public:
 
     // What is wrong with the item for this gap, or nothing when it fits.
     virtual std::optional<QString> problem(const QStringList& item) const = 0;
-    virtual QString gapWord(const QStringList& item) const = 0;
+    // The word with the gap marker "..." where a choice button puts its letters.
+    QString gapWord(const QStringList& item) const { return filledWord(item, QStringLiteral("...")); }
     virtual QString filledWord(const QStringList& item, const QString& put) const = 0;
     // What the first choice button puts for this item, given what it puts by design.
     virtual QString firstButtonPuts(const QStringList& item, const QString& designPut) const;
@@ -44,10 +42,10 @@ public:
     virtual std::optional<QString> firstButtonCaption(const QStringList& item) const;
 };
 
-std::unique_ptr<GapRule> optionalLetterRule(const QString& letter);
-std::unique_ptr<GapRule> replacingRule();
+std::shared_ptr<const GapRule> optionalLetterRule(const QString& letter);
+std::shared_ptr<const GapRule> replacingRule();
 // Two letters replaced; the first button puts its group with a capital when the word begins with it.
-std::unique_ptr<GapRule> twoLetterRule(const QString& capitalFirst);
-std::unique_ptr<GapRule> doublingRule();
+std::shared_ptr<const GapRule> twoLetterRule(const QString& capitalFirst);
+std::shared_ptr<const GapRule> doublingRule();
 
 }  // namespace letterdrills

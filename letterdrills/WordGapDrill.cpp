@@ -1,64 +1,65 @@
 #include "letterdrills/WordGapDrill.h"
 
+#include "platform/Builders.h"
+
 namespace letterdrills {
 
-namespace {
 using namespace platform::colour;
-}  // namespace
 
-WordGapDrill::WordGapDrill(const shell::DrillLooks& looks, const WordGapValues& values,
-                           platform::Runtime& runtime)
-    : LetterDrill(looks, values.items, values.prompt, values.command4, values.command5, runtime),
-      values_(values), rule_(values.rule())
+QString choicePuts(const WordGapValues& values, const QStringList& item, int button)
 {
-    Label6 = new platform::Label(this);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setFontSpec({QStringLiteral("Times New Roman"), 72});
-    Label6->setForeColor(kPurple);
-    Label6->setAlignment(Qt::AlignCenter);
-    Label6->place(values.wordLeft, values.wordTop, values.wordWidth, 1695);
+    if (button == 4)
+        return values.rule->firstButtonPuts(item, values.command4.puts);
+    return values.command5.puts;
+}
 
-    onClick(Command4, [this] { choose(Command4); });
-    onClick(Command5, [this] { choose(Command5); });
+GapVerdict judgeChoice(const WordGapValues& values, const QStringList& item, int button)
+{
+    const QString word = values.rule->filledWord(item, choicePuts(values, item, button));
+    return {word, word == item.value(0)};
+}
+
+WordGapDrill::WordGapDrill(const shell::DrillLooks& looks, const shell::RunValues& run,
+                           const WordGapValues& values, platform::Runtime& runtime)
+    : LetterDrill(looks, run, values.prompt, values.command4, values.command5, runtime), values_(values)
+{
+    Label6 = platform::makeLabel(this, QStringLiteral("Label6"), {values.wordLeft, values.wordTop, values.wordWidth, 1695},
+                                 {QStringLiteral("Times New Roman"), 72}, kPurple, {}, Qt::AlignCenter);
+
+    onClick(Command4, [this] { choose(4); });
+    onClick(Command5, [this] { choose(5); });
     onClick(Command6, [this] { check(); });
 }
 
-void WordGapDrill::checkItem(int row) const
+std::optional<QString> WordGapDrill::itemProblem(const QStringList& item) const
 {
-    if (const std::optional<QString> problem = rule_->problem(itemTable().row(row)))
-        itemDoesNotFit(row, *problem);
+    return values_.rule->problem(item);
 }
 
-void WordGapDrill::clearQuestion()
+void WordGapDrill::clearWord()
 {
     Label6->setCaption(QString());
 }
 
-void WordGapDrill::showQuestion()
+void WordGapDrill::showQuestion(const QStringList& item)
 {
-    const QStringList item = itemTable().row(currentRow());
-    if (const std::optional<QString> problem = rule_->problem(item))
-        itemDoesNotFit(currentRow(), *problem);
-    Label6->setCaption(rule_->gapWord(item));
-    if (const std::optional<QString> caption = rule_->firstButtonCaption(item))
+    Label6->setCaption(values_.rule->gapWord(item));
+    if (const std::optional<QString> caption = values_.rule->firstButtonCaption(item))
         Command4->setCaption(*caption);
 }
 
-void WordGapDrill::choose(platform::CommandButton* button)
+void WordGapDrill::choose(int button)
 {
-    const QStringList item = itemTable().row(currentRow());
-    const QString put = button == Command4 ? rule_->firstButtonPuts(item, values_.command4.puts)
-                                           : values_.command5.puts;
-    Label6->setCaption(rule_->filledWord(item, put));
+    chosen_ = judgeChoice(values_, run().currentItem(), button);
+    Label6->setCaption(chosen_.word);
     Command6->show();
 }
 
 void WordGapDrill::check()
 {
-    const bool right = Label6->caption() == currentWord();
-    if (rule_->firstButtonCaption(itemTable().row(currentRow())))
+    if (values_.rule->firstButtonCaption(run().currentItem()))
         Command4->setCaption(QString());
-    finishCheck(right);
+    finishLetterCheck(chosen_.right);
 }
 
 }  // namespace letterdrills

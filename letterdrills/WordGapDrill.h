@@ -4,14 +4,11 @@
 #include "letterdrills/GapWords.h"
 #include "letterdrills/LetterDrill.h"
 
-#include <functional>
-
 namespace letterdrills {
 
 // The values of a drill whose word stands whole in `Label6` with the gap marker inside it.
 struct WordGapValues {
-    ItemValues items;
-    std::function<std::unique_ptr<GapRule>()> rule;
+    std::shared_ptr<const GapRule> rule;
     Prompt prompt;
     double wordLeft = 1027;
     double wordTop = 3120;
@@ -20,26 +17,38 @@ struct WordGapValues {
     ChoiceButton command5;
 };
 
+// The verdict on a choice: the word that the choice button builds afresh from the stored word and its
+// gap position, and whether it is the stored word.
+struct GapVerdict {
+    QString word;
+    bool right = false;
+};
+
+// What choice button 4 or 5 puts into the gap of an item.
+QString choicePuts(const WordGapValues& values, const QStringList& item, int button);
+GapVerdict judgeChoice(const WordGapValues& values, const QStringList& item, int button);
+
 // The letter-choice drills whose word shows the gap marker inside it: a choice button builds the whole
-// word afresh from the stored word and its gap position, and "Перевірка" compares it with the word.
+// word, and "Перевірка" judges the word that the last choice built.
 class WordGapDrill : public LetterDrill {
     Q_OBJECT
 public:
-    WordGapDrill(const shell::DrillLooks& looks, const WordGapValues& values, platform::Runtime& runtime);
+    WordGapDrill(const shell::DrillLooks& looks, const shell::RunValues& run, const WordGapValues& values,
+                 platform::Runtime& runtime);
 
     platform::Label* Label6;  // the word
 
 protected:
-    void showQuestion() override;
-    void checkItem(int row) const override;
-    void clearQuestion() override;
+    std::optional<QString> itemProblem(const QStringList& item) const override;
+    void showQuestion(const QStringList& item) override;
+    void clearWord() override;
 
 private:
-    void choose(platform::CommandButton* button);
+    void choose(int button);
     void check();
 
     WordGapValues values_;
-    std::unique_ptr<GapRule> rule_;
+    GapVerdict chosen_;
 };
 
 }  // namespace letterdrills

@@ -13,6 +13,19 @@
 
 namespace platform {
 
+void setPaletteColour(QWidget& widget, QPalette::ColorRole role, std::uint32_t ole)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(role, oleColor(ole));
+    widget.setPalette(palette);
+}
+
+void fillBackground(QWidget& widget, std::uint32_t ole)
+{
+    setPaletteColour(widget, QPalette::Window, ole);
+    widget.setAutoFillBackground(true);
+}
+
 void Placed::place(double left, double top, double width, double height)
 {
     twips_ = QRectF(left, top, width, height);
@@ -44,17 +57,12 @@ void Label::setAlignment(Qt::Alignment horizontal)
 void Label::setForeColor(std::uint32_t ole)
 {
     foreColor_ = ole;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, oleColor(ole));
-    setPalette(palette);
+    setPaletteColour(*this, QPalette::WindowText, ole);
 }
 
 void Label::setBackColor(std::uint32_t ole)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, oleColor(ole));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fillBackground(*this, ole);
 }
 
 void Label::setAutoSize(bool on)
@@ -161,16 +169,12 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Placed(this)
 void TextBox::setForeColor(std::uint32_t ole)
 {
     foreColor_ = ole;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Text, oleColor(ole));
-    setPalette(palette);
+    setPaletteColour(*this, QPalette::Text, ole);
 }
 
 void TextBox::setBackColor(std::uint32_t ole)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, oleColor(ole));
-    setPalette(palette);
+    setPaletteColour(*this, QPalette::Base, ole);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
@@ -233,10 +237,7 @@ Frame::Frame(QWidget* parent) : QWidget(parent), Placed(this) {}
 
 void Frame::setBackColor(std::uint32_t ole)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, oleColor(ole));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fillBackground(*this, ole);
 }
 
 // ---- Picture
@@ -296,10 +297,7 @@ Form::Form(QWidget* parent, double width, double height, bool taskBarButton)
 
 void Form::setBackColor(std::uint32_t ole)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, oleColor(ole));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fillBackground(*this, ole);
 }
 
 void Form::setBackPicture(const QPixmap& picture)

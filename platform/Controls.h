@@ -14,6 +14,11 @@
 // place in twips (left edges may fall on half twips) and lays itself out in pixels from it.
 namespace platform {
 
+// Sets one colour of a control's palette to an OLE colour.
+void setPaletteColour(QWidget& widget, QPalette::ColorRole role, std::uint32_t ole);
+// An opaque background in an OLE colour.
+void fillBackground(QWidget& widget, std::uint32_t ole);
+
 class Placed {
 public:
     explicit Placed(QWidget* self) : self_(self) {}

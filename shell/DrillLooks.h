@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Looks.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -11,44 +13,39 @@ struct Spot {
     double top = 0;
 };
 
-// How one drill window looks: the values in which the 19 drill windows differ.
-struct DrillLooks {
-    QString name;          // program and form name, also the name of the drill folder
-    int menuItem = 0;      // number of the topic in the launcher's menu
-    QString caption;       // shown only on the task-bar button
-    QString title;         // title strip text, blanks included
-    double titleWidth = 7095;
-    double titleLeft = 120;
-    double width = 13155;
-    double height = 9630;
-    bool taskBarButton = true;
-
+// Where the flow buttons stand.
+struct FlowButtons {
     Spot start;
     Spot next;
     std::optional<Spot> check;  // the picture-choice drills have no "Перевірка"
     Spot result;
-    std::uint32_t flowColor = 0x000080FF;
-    std::uint32_t rulesColor = 0x00FFC0FF;
-    std::uint32_t clockColor = 0x00FFC0FF;
+};
+
+// The colours of the flow buttons, "Правила" and the clock, and the top of the clock and "Правила".
+struct ShellColours {
+    std::uint32_t flow = platform::colour::kOrange;
+    std::uint32_t rules = platform::colour::kPink;
+    std::uint32_t clock = platform::colour::kPink;
     double clockTop = 600;
+};
 
-    QString closeName = QStringLiteral("Command8");
-    Spot close{12600, 100};
-    QString secondCloseName;  // a second "х" without action lies beneath the close button
-    std::optional<Spot> secondClose;
+// The close button "х", and in some drills a second "х" without action beneath it.
+struct CloseButtons {
+    QString name = QStringLiteral("Command8");
+    Spot place{12600, 100};
+    QString silentName;
+    std::optional<Spot> silent;
+};
 
-    bool startIsCancel = false;      // Escape presses "Старт"
-    bool resultButtonCursor = true;  // prefix's result button keeps the ordinary pointer
-    QString resultCaption = QStringLiteral("Повідомте результат учителю");
-
-    // The frame of four lines and the two strips.
-    double frameLeft = 90;
+// The frame of four lines, the title strip and the score panel.
+struct FrameLines {
+    double left = 90;
     double titleStripWidth = 12975;
     double scoreTop = 8600;
     double line1X = 30;
     int line1Width = 7;
     double line2X = 13080;
-    double frameBottom = 9600;
+    double bottom = 9600;
     double line3ToX = 13010;
     double line4ToX = 13010;
 };
@@ -64,8 +61,25 @@ struct RulesLooks {
     bool buttonCursor = true;
 };
 
-// The looks of the drill of that name; throws when there is no such drill.
-const DrillLooks& drillLooks(const QString& name);
-const RulesLooks& rulesLooks(const QString& name);
+// How one drill window looks: the values in which the drill windows differ.
+struct DrillLooks {
+    QString name;       // program and form name, also the name of the drill folder
+    int menuItem = 0;   // number of the topic in the launcher's menu
+    QString caption;    // shown only on the task-bar button
+    QString title;      // title strip text, blanks included
+    double titleWidth = 7095;
+    double titleLeft = 120;
+    double width = 13155;
+    double height = 9630;
+    bool taskBarButton = true;
+    FlowButtons flow;
+    ShellColours colours;
+    CloseButtons close;
+    FrameLines frame;
+    bool startIsCancel = false;      // Escape presses "Старт"
+    bool resultButtonCursor = true;  // prefix's result button keeps the ordinary pointer
+    QString resultCaption = QStringLiteral("Повідомте результат учителю");
+    RulesLooks rules;
+};
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/DrillWindow.h"
 
+#include "platform/Builders.h"
 #include "platform/Pictures.h"
 #include "shell/RulesWindow.h"
 #include "shell/ScoreRules.h"
@@ -13,45 +14,26 @@ namespace {
 
 using namespace platform::colour;
 
-platform::Label* makeLabel(QWidget* parent, const QString& name, const QString& caption, double left,
-                     double top, double width, double height, const platform::FontSpec& font)
-{
-    auto* label = new platform::Label(parent);
-    label->setObjectName(name);
-    label->setFontSpec(font);
-    label->setCaption(caption);
-    label->place(left, top, width, height);
-    return label;
-}
-
-platform::Line* makeLine(QWidget* parent, const QString& name, double x1, double y1, double x2, double y2,
-                   int width)
-{
-    auto* line = new platform::Line(parent);
-    line->setObjectName(name);
-    line->setColor(kDarkRed);
-    line->setLineWidth(width);
-    line->setEnds(x1, y1, x2, y2);
-    return line;
-}
-
 // A white value box of the score panel.
 platform::Label* makeValueBox(QWidget* parent, const QString& name, double left, std::uint32_t color)
 {
-    platform::Label* box =
-        makeLabel(parent, name, QString(), left, 240, 735, 615, {QStringLiteral("MS Sans Serif"), 24, true});
+    platform::Label* box = platform::makeLabel(parent, name, {left, 240, 735, 615},
+                                               {QStringLiteral("MS Sans Serif"), 24, true}, color, {},
+                                               Qt::AlignCenter);
     box->setBackColor(kWhite);
     box->setBorder(true);
-    box->setAlignment(Qt::AlignCenter);
-    box->setForeColor(color);
     return box;
 }
 
 }  // namespace
 
-DrillWindow::DrillWindow(const DrillLooks& looks, platform::Runtime& runtime)
-    : platform::Form(nullptr, looks.width, looks.height, looks.taskBarButton), looks_(looks), runtime_(runtime)
+DrillWindow::DrillWindow(const DrillLooks& looks, const RunValues& run, platform::Runtime& runtime)
+    : platform::Form(nullptr, looks.width, looks.height, looks.taskBarButton), looks_(looks), runtime_(runtime),
+      run_(run, runtime)
 {
+    using platform::makeButton;
+    using platform::makeLabel;
+    using platform::makeLine;
     setObjectName(looks.name);
     setWindowTitle(looks.caption);
     setWindowIcon(platform::programIcon());
@@ -59,103 +41,93 @@ DrillWindow::DrillWindow(const DrillLooks& looks, platform::Runtime& runtime)
 
     const platform::FontSpec scoreFont{QStringLiteral("Times New Roman"), 20.25, true};
     const platform::FontSpec flowFont{QStringLiteral("Times New Roman"), 18, true};
+    const FrameLines& frame = looks.frame;
 
     Frame2 = new platform::Frame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setBackColor(kDarkRed);
-    Frame2->place(looks.frameLeft, 0, looks.titleStripWidth, 495);
-    Label14 = makeLabel(Frame2, QStringLiteral("Label14"), looks.title, looks.titleLeft, 120,
-                        looks.titleWidth, 375, {QStringLiteral("Times New Roman"), 14.25});
-    Label14->setForeColor(platform::kSysHighlightText);
+    Frame2->place(frame.left, 0, frame.titleStripWidth, 495);
+    Label14 = makeLabel(Frame2, QStringLiteral("Label14"), {looks.titleLeft, 120, looks.titleWidth, 375},
+                        {QStringLiteral("Times New Roman"), 14.25}, platform::kSysHighlightText, looks.title);
 
-    Line1 = makeLine(this, QStringLiteral("Line1"), looks.line1X, 0, looks.line1X, looks.frameBottom,
-                     looks.line1Width);
-    Line2 = makeLine(this, QStringLiteral("Line2"), looks.line2X, 0, looks.line2X, looks.frameBottom, 7);
-    Line3 = makeLine(this, QStringLiteral("Line3"), 0, looks.frameBottom, looks.line3ToX, looks.frameBottom,
-                     15);
-    Line4 = makeLine(this, QStringLiteral("Line4"), 0, 450, looks.line4ToX, 450, 15);
+    Line1 = makeLine(this, QStringLiteral("Line1"), {frame.line1X, 0, frame.line1X, frame.bottom},
+                     frame.line1Width, kDarkRed);
+    Line2 = makeLine(this, QStringLiteral("Line2"), {frame.line2X, 0, frame.line2X, frame.bottom}, 7, kDarkRed);
+    Line3 = makeLine(this, QStringLiteral("Line3"), {0, frame.bottom, frame.line3ToX, frame.bottom}, 15,
+                     kDarkRed);
+    Line4 = makeLine(this, QStringLiteral("Line4"), {0, 450, frame.line4ToX, 450}, 15, kDarkRed);
 
     Frame1 = new platform::Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setBackColor(kDarkRed);
-    Frame1->place(looks.frameLeft, looks.scoreTop, 12950, 960);
-    Label1 = makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("Всього: "), 360, 360, 1455, 495,
-                       scoreFont);
-    Label2 = makeLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("Правильно:"), 3000, 360, 2295,
-                       495, scoreFont);
-    Label3 = makeLabel(Frame1, QStringLiteral("Label3"), QStringLiteral("Неправильно:"), 6480, 360, 2655,
-                       495, scoreFont);
-    Label4 = makeLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("Оцінка:"), 10440, 360, 1455, 495,
-                       scoreFont);
-    for (platform::Label* caption : {Label1, Label2, Label3, Label4})
-        caption->setForeColor(kWhite);
+    Frame1->place(frame.left, frame.scoreTop, 12950, 960);
+    Label1 = makeLabel(Frame1, QStringLiteral("Label1"), {360, 360, 1455, 495}, scoreFont, kWhite,
+                       QStringLiteral("Всього: "));
+    Label2 = makeLabel(Frame1, QStringLiteral("Label2"), {3000, 360, 2295, 495}, scoreFont, kWhite,
+                       QStringLiteral("Правильно:"));
+    Label3 = makeLabel(Frame1, QStringLiteral("Label3"), {6480, 360, 2655, 495}, scoreFont, kWhite,
+                       QStringLiteral("Неправильно:"));
+    Label4 = makeLabel(Frame1, QStringLiteral("Label4"), {10440, 360, 1455, 495}, scoreFont, kWhite,
+                       QStringLiteral("Оцінка:"));
     Label18 = makeValueBox(Frame1, QStringLiteral("Label18"), 1800, kPurple);
     Label19 = makeValueBox(Frame1, QStringLiteral("Label19"), 5280, kPurple);
     Label20 = makeValueBox(Frame1, QStringLiteral("Label20"), 9120, kPurple);
     Label17 = makeValueBox(Frame1, QStringLiteral("Label17"), 12000, kRed);
 
     const platform::FontSpec clockFont{QStringLiteral("MS Sans Serif"), 19.5, true};
-    Label13 = makeLabel(this, QStringLiteral("Label13"), QStringLiteral("00"), 11040, looks.clockTop, 645,
-                        645, clockFont);
-    Label12 = makeLabel(this, QStringLiteral("Label12"), QStringLiteral("00"), 11640, looks.clockTop, 645,
-                        645, clockFont);
-    Label11 = makeLabel(this, QStringLiteral("Label11"), QStringLiteral("00"), 12240, looks.clockTop, 645,
-                        645, clockFont);
+    const double clockTop = looks.colours.clockTop;
+    Label13 = makeLabel(this, QStringLiteral("Label13"), {11040, clockTop, 645, 645}, clockFont, kDarkRed,
+                        QStringLiteral("00"), Qt::AlignCenter);
+    Label12 = makeLabel(this, QStringLiteral("Label12"), {11640, clockTop, 645, 645}, clockFont, kDarkRed,
+                        QStringLiteral("00"), Qt::AlignCenter);
+    Label11 = makeLabel(this, QStringLiteral("Label11"), {12240, clockTop, 645, 645}, clockFont, kDarkRed,
+                        QStringLiteral("00"), Qt::AlignCenter);
     for (platform::Label* box : {Label13, Label12, Label11}) {
-        box->setBackColor(looks.clockColor);
+        box->setBackColor(looks.colours.clock);
         box->setBorder(true);
-        box->setAlignment(Qt::AlignCenter);
-        box->setForeColor(kDarkRed);
     }
     Timer1 = new platform::Timer(this, 1000);
     connect(Timer1, &platform::Timer::tick, this, [this] { guarded([this] { tick(); }); });
 
-    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("Старт"), looks.start, 1815, 615,
-                          looks.flowColor, {QStringLiteral("Times New Roman"), 20.25, true}, true);
-    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Далі"), looks.next, 1815, 615,
-                          looks.flowColor, flowFont, true);
-    if (looks.check) {
-        Command6 = makeButton(QStringLiteral("Command6"), QStringLiteral("Перевірка"), *looks.check, 1815,
-                              615, looks.flowColor, flowFont, true);
+    const FlowButtons& flow = looks.flow;
+    const std::uint32_t flowColor = looks.colours.flow;
+    Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Старт"),
+                          {flow.start.left, flow.start.top, 1815, 615}, flowColor,
+                          {QStringLiteral("Times New Roman"), 20.25, true});
+    Command3 = makeButton(this, QStringLiteral("Command3"), QStringLiteral("Далі"),
+                          {flow.next.left, flow.next.top, 1815, 615}, flowColor, flowFont);
+    if (flow.check) {
+        Command6 = makeButton(this, QStringLiteral("Command6"), QStringLiteral("Перевірка"),
+                              {flow.check->left, flow.check->top, 1815, 615}, flowColor, flowFont);
         Command6->hide();
     }
-    Command7 = makeButton(QStringLiteral("Command7"), QStringLiteral("Правила"), {240, looks.clockTop}, 1815,
-                          615, looks.rulesColor, {QStringLiteral("MS Sans Serif"), 18, true}, true);
+    Command7 = makeButton(this, QStringLiteral("Command7"), QStringLiteral("Правила"), {240, clockTop, 1815, 615},
+                          looks.colours.rules, {QStringLiteral("MS Sans Serif"), 18, true});
     Command7->hide();
-    Command1 = makeButton(QStringLiteral("Command1"), looks.resultCaption, looks.result, 6015, 615,
-                          looks.flowColor, flowFont, looks.resultButtonCursor);
+    Command1 = makeButton(this, QStringLiteral("Command1"), looks.resultCaption,
+                          {flow.result.left, flow.result.top, 6015, 615}, flowColor, flowFont,
+                          looks.resultButtonCursor);
     Command1->hide();
     if (looks.startIsCancel)
         setCancelButton(Command2);
 
     const platform::FontSpec closeFont{QStringLiteral("MS Sans Serif"), 13.5, true};
-    if (looks.secondClose) {
-        secondClose = makeButton(looks.secondCloseName, QStringLiteral("х"), *looks.secondClose, 375, 360,
-                                 kBeige, closeFont, false);
+    const CloseButtons& close = looks.close;
+    if (close.silent) {
+        secondClose = makeButton(this, close.silentName, QStringLiteral("х"),
+                                 {close.silent->left, close.silent->top, 375, 360}, kBeige, closeFont, false);
     }
-    closeButton = makeButton(looks.closeName, QStringLiteral("х"), looks.close, 375, 360, kBeige, closeFont,
-                             false);
+    closeButton = makeButton(this, close.name, QStringLiteral("х"), {close.place.left, close.place.top, 375, 360},
+                             kBeige, closeFont, false);
 
+    onClick(Command2, [this] { start(); });
+    onClick(Command3, [this] { next(); });
     onClick(Command7, [this] { showRules(); });
     onClick(Command1, [this] { returnToLauncher(); });
     onClick(closeButton, [this] { returnToLauncher(); });
 }
 
 DrillWindow::~DrillWindow() = default;
-
-platform::CommandButton* DrillWindow::makeButton(const QString& name, const QString& caption, Spot place,
-                                           double width, double height, std::uint32_t color,
-                                           const platform::FontSpec& font, bool buttonCursor)
-{
-    auto* button = new platform::CommandButton(this);
-    button->setObjectName(name);
-    button->setCaption(caption);
-    button->place(place.left, place.top, width, height);
-    button->setBackColor(color);
-    button->setFontSpec(font);
-    button->setButtonCursor(buttonCursor);
-    return button;
-}
 
 void DrillWindow::guarded(const std::function<void()>& handler)
 {
@@ -168,12 +140,39 @@ void DrillWindow::onClick(platform::CommandButton* button, std::function<void()>
             [this, handler = std::move(handler)] { guarded(handler); });
 }
 
-void DrillWindow::startClock()
+void DrillWindow::load()
 {
+    guarded([this] {
+        Label18->setCaption(QStringLiteral("0"));
+        Label19->setCaption(QStringLiteral("0"));
+        Label20->setCaption(QStringLiteral("0"));
+        runtime_.seedRandom();
+        Command3->hide();
+        run_.load([this](const QStringList& item) { return itemProblem(item); });
+    });
+}
+
+void DrillWindow::start()
+{
+    Command2->hide();
+    Command7->show();
     Label11->setCaption(QStringLiteral("00"));
     Label12->setCaption(QStringLiteral("00"));
     Label13->setCaption(QStringLiteral("00"));
     Timer1->setEnabled(true);
+    Label18->setCaption(QStringLiteral("1"));
+    showAnswerControls();
+    run_.pickNextRow();
+    showQuestion(run_.currentItem());
+}
+
+void DrillWindow::next()
+{
+    clearQuestion();
+    addOne(Label18);
+    run_.pickNextRow();
+    showQuestion(run_.currentItem());
+    Command3->hide();
 }
 
 void DrillWindow::tick()
@@ -195,16 +194,15 @@ void addOne(platform::Label* count)
     count->setCaption(QString::number(count->caption().toInt() + 1));
 }
 
-void DrillWindow::countAnswer(bool right)
+void DrillWindow::finishCheck(bool right)
 {
+    if (Command6)
+        Command6->hide();
     addOne(right ? Label19 : Label20);
     const int rightAnswers = Label19->caption().toInt();
     if (rightAnswers != 0)
         Label17->setCaption(gradeText(rightAnswers, questionNumber()));
-}
-
-void DrillWindow::offerNextOrResult(bool runOver)
-{
+    const bool runOver = run_.finishQuestion(questionNumber());
     platform::CommandButton* offered = runOver ? Command1 : Command3;
     offered->show();
     offered->setFocus();
@@ -213,7 +211,7 @@ void DrillWindow::offerNextOrResult(bool runOver)
 void DrillWindow::showRules()
 {
     if (!rules_) {
-        const RulesLooks& looks = rulesLooks(looks_.name);
+        const RulesLooks& looks = looks_.rules;
         rules_ = std::make_unique<RulesWindow>(
             looks, platform::builtInPicture(QStringLiteral(":/rules.svg"), looks.pictureWidth,
                                       looks.pictureHeight));

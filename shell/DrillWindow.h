@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/Controls.h"
-#include "shell/DrillLooks.h"
 #include "platform/Runtime.h"
+#include "shell/DrillLooks.h"
+#include "shell/DrillRun.h"
 
 #include <functional>
 #include <memory>
@@ -12,19 +13,25 @@ namespace shell {
 class RulesWindow;
 
 // The main window of every drill program: title strip, frame lines, close button, drill clock, score
-// panel, "Старт", "Далі", "Перевірка", "Правила" and the result button. Drill engines add their answer
-// controls and handlers.
+// panel, "Старт", "Далі", "Перевірка", "Правила" and the result button, and the run that every drill
+// shares: Load, Start, Next and the end of a check.
+//
+// An engine adds its answer controls and supplies, through the hooks below, how it checks an item at
+// load, what Start shows besides the question, what Next clears, and how a question is shown; its own
+// handlers judge the answer and end with finishCheck().
 class DrillWindow : public platform::Form {
     Q_OBJECT
 public:
-    DrillWindow(const DrillLooks& looks, platform::Runtime& runtime);
+    DrillWindow(const DrillLooks& looks, const RunValues& run, platform::Runtime& runtime);
     ~DrillWindow() override;
 
     const DrillLooks& looks() const { return looks_; }
     platform::Runtime& runtime() const { return runtime_; }
+    const DrillRun& run() const { return run_; }
 
-    // The window's Load: runs once before the pupil can press anything.
-    virtual void load() {}
+    // The window's Load: counts to "0", the random generator seeded, "Далі" hidden, the items read and
+    // every item that can be asked checked.
+    void load();
 
     // The rules window once "Правила" has made it.
     RulesWindow* rulesWindow() const { return rules_.get(); }
@@ -57,31 +64,36 @@ public:
     platform::CommandButton* Command1;            // the result button
 
 protected:
+    // What is wrong with an item that the drill may ask, or nothing.
+    virtual std::optional<QString> itemProblem(const QStringList&) const { return std::nullopt; }
+    // Start: shows the answer controls (and moves the focus) before the first question is picked.
+    virtual void showAnswerControls() {}
+    // Next: clears what the pupil saw of the last question and makes the answer controls ready again.
+    virtual void clearQuestion() {}
+    // Shows the item of the row just picked.
+    virtual void showQuestion(const QStringList&) {}
+
+    // The end of every check: "Перевірка" hidden, the right or the wrong count up by one, the grade, the
+    // row emptied, then "Далі" while questions are ahead, else the result button; each gets the focus.
+    void finishCheck(bool right);
+
     // Runs a handler behind the one place that reports run-time errors.
     void guarded(const std::function<void()>& handler);
     // Wires a button's click to a guarded handler.
     void onClick(platform::CommandButton* button, std::function<void()> handler);
 
-    // The first steps of every Start: clock set to "00" "00" "00", switched on, padded.
-    void startClock();
-    // The number of the question on screen, read from its label.
     int questionNumber() const;
-    // Adds one to the right or the wrong count and applies the grade rule.
-    void countAnswer(bool right);
-    // After the check: "Далі" while questions are ahead, else the result button; each gets the focus.
-    void offerNextOrResult(bool runOver);
-
-    platform::CommandButton* makeButton(const QString& name, const QString& caption, Spot place, double width,
-                                  double height, std::uint32_t color, const platform::FontSpec& font,
-                                  bool buttonCursor);
 
 private:
+    void start();
+    void next();
     void tick();
     void showRules();
     void returnToLauncher();
 
     const DrillLooks& looks_;
     platform::Runtime& runtime_;
+    DrillRun run_;
     std::unique_ptr<RulesWindow> rules_;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/RulesWindow.h"
 
+#include "platform/Builders.h"
+
 namespace shell {
 
 RulesWindow::RulesWindow(const RulesLooks& looks, const QPixmap& picture)
@@ -8,13 +10,10 @@ RulesWindow::RulesWindow(const RulesLooks& looks, const QPixmap& picture)
     setObjectName(QStringLiteral("pravil"));
     setWindowTitle(looks.caption);
     setBackPicture(picture);
-    Command1 = new platform::CommandButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setCaption(QStringLiteral("Закрити"));
-    Command1->place(looks.closeButton.left, looks.closeButton.top, 1575, 495);
-    Command1->setBackColor(0x000080FF);
-    Command1->setFontSpec({QStringLiteral("MS Sans Serif"), 12, true});
-    Command1->setButtonCursor(looks.buttonCursor);
+    Command1 = platform::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Закрити"),
+                                    {looks.closeButton.left, looks.closeButton.top, 1575, 495},
+                                    platform::colour::kOrange, {QStringLiteral("MS Sans Serif"), 12, true},
+                                    looks.buttonCursor);
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
 

@@ -33,3 +33,14 @@ inline void click(QWidget* control)
     ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString() << " is hidden";
     QTest::mouseClick(control, Qt::LeftButton);
 }
+
+// Types a text key by key into the focused control or the given one, as a keyboard with any layout does:
+// each key carries its character (Ukrainian letters included).
+inline void typeText(QWidget* control, const QString& text)
+{
+    for (const QChar ch : text) {
+        const int key = ch.isLetterOrNumber() && ch.unicode() < 128 ? ch.toUpper().unicode() : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, control, Qt::Key(key), QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, control, Qt::Key(key), QString(ch), Qt::NoModifier);
+    }
+}

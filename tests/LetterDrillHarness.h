@@ -2,7 +2,7 @@
 
 #include "DrillHarness.h"
 #include "letterdrills/LetterDrill.h"
-#include "letterdrills/LetterDrills.h"
+#include "drills/Catalogue.h"
 
 // A letter-choice drill of that name with the given items in its item file, seen as the engine type
 // that the test needs.
@@ -10,9 +10,9 @@ template <typename Engine = letterdrills::LetterDrill>
 struct LetterDrillHarness : DrillHarness<Engine> {
     LetterDrillHarness(const QString& name, const QString& items)
     {
-        const QString file = letterdrills::letterDrillItems(name)->itemFile;
-        this->open(name, file, items, [&](platform::Runtime& runtime) {
-            std::unique_ptr<shell::DrillWindow> window = letterdrills::makeLetterDrill(name, runtime);
+        const drills::Drill& drill = drills::findDrill(name);
+        this->open(name, drill.run.itemFile, items, [&](platform::Runtime& runtime) {
+            std::unique_ptr<shell::DrillWindow> window = drills::makeDrillWindow(drill, runtime);
             return std::unique_ptr<Engine>(static_cast<Engine*>(window.release()));
         });
     }

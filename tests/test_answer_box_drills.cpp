@@ -202,7 +202,7 @@ TEST(AnswerBoxDrills, PrefixAsksTheFirstLetterOfOneColumnItems)
     click(w.Command5);
     click(w.Command6);
     EXPECT_EQ(w.Label7->caption(), QStringLiteral("Неправильно! Треба писати:  з"));
-    EXPECT_FALSE(w.itemTable().hasItem(1));
+    EXPECT_FALSE(w.run().table().hasItem(1));
     click(w.Command3);
     EXPECT_EQ(w.Label6->caption(), QStringLiteral("шити"));
     click(w.Command4);

@@ -1,5 +1,5 @@
 #include "DrillHarness.h"
-#include "shell/DrillLooks.h"
+#include "drills/Catalogue.h"
 #include "shell/RulesWindow.h"
 
 #include "platform/Twips.h"
@@ -17,9 +17,10 @@ const char* const kDrills[] = {"lukrena",   "lukrena10", "lukrena1",     "lukren
 struct Shell : DrillHarness<shell::DrillWindow> {
     explicit Shell(const QString& drill = QStringLiteral("lukrena5"), const QString& folder = {})
     {
-        open(folder.isEmpty() ? drill : folder, QStringLiteral("/bukva.txt"), QString(),
+        const drills::Drill& definition = drills::findDrill(drill);
+        open(folder.isEmpty() ? drill : folder, definition.run.itemFile, QString(),
              [&](platform::Runtime& runtime) {
-                 return std::make_unique<shell::DrillWindow>(shell::drillLooks(drill), runtime);
+                 return std::make_unique<shell::DrillWindow>(definition.looks, definition.run, runtime);
              });
     }
 };
@@ -38,11 +39,11 @@ TEST(DrillWindow, EveryDrillHasItsSharedControls)
         EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(w.windowType() == Qt::Tool, QString::fromUtf8(name) == "apostrof");
         EXPECT_EQ(w.Label14->caption(), looks.title);
-        EXPECT_EQ(w.Command6 != nullptr, looks.check.has_value());
+        EXPECT_EQ(w.Command6 != nullptr, looks.flow.check.has_value());
         // The close button lies on top of its silent twin and takes the click.
         const QPoint closeCentre = w.closeButton->geometry().center();
         EXPECT_EQ(w.childAt(closeCentre), w.closeButton);
-        EXPECT_EQ(w.closeButton->objectName(), looks.closeName);
+        EXPECT_EQ(w.closeButton->objectName(), looks.close.name);
         // Hidden until Start or the check.
         EXPECT_FALSE(w.Command7->isVisible());
         EXPECT_FALSE(w.Command1->isVisible());
@@ -124,13 +125,15 @@ TEST(DrillWindow, SilentSecondCloseButtonDoesNothing)
     EXPECT_EQ(shell.runtime.ends, 0);
 }
 
-TEST(DrillWindow, EscapePressesStartWhereStartIsTheCancelButton)
+TEST(DrillWindow, EscapePressesStartInThePictureChoiceDrillsOnly)
 {
-    for (const char* name : {"sinonim", "lukrena5"}) {
+    const QStringList pressedByEscape{QStringLiteral("sinonim"), QStringLiteral("antonim"),
+                                      QStringLiteral("frazeolog"), QStringLiteral("spilnokorenevi")};
+    for (const char* name : kDrills) {
         Shell shell(QString::fromUtf8(name));
         int presses = 0;
         QObject::connect(shell.window->Command2, &QPushButton::clicked, [&] { ++presses; });
         QTest::keyClick(shell.window.get(), Qt::Key_Escape);
-        EXPECT_EQ(presses, shell.window->looks().startIsCancel ? 1 : 0) << name;
+        EXPECT_EQ(presses, pressedByEscape.contains(QString::fromUtf8(name)) ? 1 : 0) << name;
     }
 }

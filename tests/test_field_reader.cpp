@@ -118,8 +118,8 @@ TEST(RandomPick, RedrawsWhileTheRowIsEmptyAndNeverLoopsOnAnEmptyRange)
     EXPECT_EQ(items::pickRow(table, 4, runtime), 3);
     EXPECT_EQ(runtime.randoms.size(), 1u);
     table.emptyRow(3);
-    EXPECT_EQ(items::pickRow(table, 4, runtime), 0);
+    EXPECT_EQ(items::pickRow(table, 4, runtime), std::nullopt);
     // Rows above the pick range are never drawn.
     table.setCell(5, 1, QStringLiteral("свято"));
-    EXPECT_EQ(items::pickRow(table, 4, runtime), 0);
+    EXPECT_EQ(items::pickRow(table, 4, runtime), std::nullopt);
 }

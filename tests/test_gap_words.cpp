@@ -1,3 +1,4 @@
+#include "drills/Catalogue.h"
 #include "letterdrills/GapWords.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@ namespace {
 // A gap rule over one item: the gap word, and the word that each choice button builds.
 struct GapCase {
     const char* name;
-    std::unique_ptr<letterdrills::GapRule> (*rule)();
+    std::shared_ptr<const letterdrills::GapRule> (*rule)();
     QStringList item;
     const char* firstPutsByDesign;
     const char* secondPuts;
@@ -16,15 +17,15 @@ struct GapCase {
     const char* secondButtonWord;
 };
 
-std::unique_ptr<letterdrills::GapRule> softSign()
+std::shared_ptr<const letterdrills::GapRule> softSign()
 {
     return letterdrills::optionalLetterRule(QStringLiteral("ь"));
 }
-std::unique_ptr<letterdrills::GapRule> apostrophe()
+std::shared_ptr<const letterdrills::GapRule> apostrophe()
 {
     return letterdrills::optionalLetterRule(QStringLiteral("'"));
 }
-std::unique_ptr<letterdrills::GapRule> twoLetters()
+std::shared_ptr<const letterdrills::GapRule> twoLetters()
 {
     return letterdrills::twoLetterRule(QStringLiteral("Й"));
 }
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Words, GapRules, ::testing::ValuesIn(kCases),
 TEST(GapRules, PositionsOutsideTheWordAreProblems)
 {
     const struct {
-        std::unique_ptr<letterdrills::GapRule> (*rule)();
+        std::shared_ptr<const letterdrills::GapRule> (*rule)();
         QStringList item;
         bool fits;
     } cases[] = {
@@ -113,3 +114,87 @@ TEST(GapRules, PositionsOutsideTheWordAreProblems)
             EXPECT_TRUE(problem->contains(c.item.value(0))) << problem->toStdString();
     }
 }
+
+namespace {
+
+// How a drill judges a choice, with the values it runs with.
+const letterdrills::WordGapValues& wordGapValues(const char* drill)
+{
+    return std::get<letterdrills::WordGapValues>(drills::findDrill(QString::fromUtf8(drill)).engine);
+}
+const letterdrills::AnswerBoxValues& answerBoxValues(const char* drill)
+{
+    return std::get<letterdrills::AnswerBoxValues>(drills::findDrill(QString::fromUtf8(drill)).engine);
+}
+
+struct ChoiceCase {
+    const char* name;
+    const char* drill;
+    QStringList item;
+    int button;
+    const char* word;
+    bool right;
+};
+
+const ChoiceCase kChoices[] = {
+    {"SoftSignPutRight", "lukrena5", item("кінь", "4"), 4, "кінь", true},
+    {"SoftSignLeftOutWrong", "lukrena5", item("кінь", "4"), 5, "кін", false},
+    {"NoApostropheRight", "apostrof", item("свято", "3"), 5, "свято", true},
+    {"SecondLetterOfTheRowRight", "lukrena4", item("вогонь", "2"), 5, "вогонь", true},
+    // lukrena10 has its "а" button on the left, as command 4.
+    {"VerbRootButtonFourPutsA", "lukrena10", item("ламати", "2"), 4, "ламати", true},
+    {"CapitalGroupAtTheStart", "lukrena6", item("Йосип", "1"), 4, "Йосип", true},
+    {"DoubledLetterRight", "podvoenni", item("ванна", "3", "2"), 4, "ванна", true},
+    {"DoubledLetterLeftOutWrong", "podvoenni", item("ванна", "3", "2"), 5, "вана", false},
+};
+
+class ChoiceVerdicts : public ::testing::TestWithParam<ChoiceCase> {};
+
+struct BoxCase {
+    const char* name;
+    const char* drill;
+    QStringList item;
+    const char* keptWord;
+    const char* box;
+    const char* word;
+    bool right;
+};
+
+const BoxCase kBoxes[] = {
+    {"SplitWordRightLetter", "lukrena8", item("фізика", "2"), "фізика", "і", "фізика", true},
+    {"SplitWordWrongLetter", "lukrena8", item("фізика", "2"), "фізика", "и", "физика", false},
+    {"TypedCapitalIsWrong", "lukrena1", item("весна", "2"), "весна", "Е", "вЕсна", false},
+    {"PrefixFirstLetter", "prefix", QStringList{QStringLiteral("зробити")}, "зробити", "з", "зробити", true},
+    {"PrefixWithTwoLettersTypedIsWrong", "prefix", QStringList{QStringLiteral("сказати")}, "сказати", "сс", "ссказати", false},
+    {"PreOrPriThirdLetter", "lukrena14", QStringList{QStringLiteral("прекрасний")}, "прекрасний", "е", "прекрасний", true},
+    // The box is judged against the word kept by the last choice, not the one on screen now.
+    {"JudgedAgainstTheKeptWord", "lukrena8", item("фізика", "2"), "лимон", "и", "лимон", true},
+};
+
+class BoxVerdicts : public ::testing::TestWithParam<BoxCase> {};
+
+}  // namespace
+
+TEST_P(ChoiceVerdicts, BuildTheWordAndJudgeIt)
+{
+    const ChoiceCase& c = GetParam();
+    const letterdrills::GapVerdict verdict = letterdrills::judgeChoice(wordGapValues(c.drill), c.item, c.button);
+    EXPECT_EQ(verdict.word, QString::fromUtf8(c.word));
+    EXPECT_EQ(verdict.right, c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drills, ChoiceVerdicts, ::testing::ValuesIn(kChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(BoxVerdicts, CompareTheWholeBoxWithTheLetter)
+{
+    const BoxCase& c = GetParam();
+    const letterdrills::BoxVerdict verdict = letterdrills::judgeBox(answerBoxValues(c.drill), c.item,
+                                                                    QString::fromUtf8(c.keptWord),
+                                                                    QString::fromUtf8(c.box));
+    EXPECT_EQ(verdict.word, QString::fromUtf8(c.word));
+    EXPECT_EQ(verdict.right, c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drills, BoxVerdicts, ::testing::ValuesIn(kBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,3 +1,4 @@
+#include "drills/Catalogue.h"
 #include "FakeRuntime.h"
 #include "launcher/MenuItems.h"
 #include "launcher/StartWindow.h"
@@ -202,4 +203,27 @@ TEST(Launcher, SecondLauncherWarnsAndCarriesOn)
 
     Menu first;
     EXPECT_TRUE(first.runtime.messages.empty());
+}
+
+TEST(Launcher, EveryTopicButItemTenIsADrillOfTheSuite)
+{
+    for (int index = 1; index <= launcher::kMenuItemCount; ++index) {
+        const launcher::MenuItem& item = launcher::menuItem(index);
+        if (index == 10) {
+            // A drill of its own that the suite does not hold.
+            EXPECT_THROW(drills::findDrill(item.drill), platform::RunError);
+            continue;
+        }
+        EXPECT_EQ(drills::findDrill(item.drill).looks.menuItem, index) << item.drill.toStdString();
+    }
+}
+
+TEST(Launcher, UnknownDrillNameIsReportedByName)
+{
+    try {
+        drills::findDrill(QStringLiteral("lukrena99"));
+        FAIL() << "no error";
+    } catch (const platform::RunError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("lukrena99")));
+    }
 }

@@ -55,8 +55,8 @@ TEST(LetterChoiceDrills, WholeRunEndsAtTheQuestionLimit)
         for (int question = 1; question <= d.limit; ++question) {
             SCOPED_TRACE(question);
             ASSERT_EQ(w.Label18->caption(), QString::number(question));
-            EXPECT_FALSE(asked.contains(w.currentRow()));
-            asked.insert(w.currentRow());
+            EXPECT_FALSE(asked.contains(w.run().currentRow()));
+            asked.insert(w.run().currentRow());
             click(question % 2 ? right : wrong);
             click(w.Command6);
             w.Timer1->fire();

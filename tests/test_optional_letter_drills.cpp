@@ -74,8 +74,8 @@ TEST(SoftSignDrill, ChoicesBuildTheWordAndTheCheckJudgesIt)
     EXPECT_EQ(w.Label7->foreColor(), 0x00008000u);
     EXPECT_EQ(w.Label19->caption(), QStringLiteral("1"));
     EXPECT_EQ(w.Label17->caption(), QStringLiteral("6"));
-    EXPECT_FALSE(w.itemTable().hasItem(1));
-    EXPECT_FALSE(w.itemTable().hasItem(2));
+    EXPECT_FALSE(w.run().table().hasItem(1));
+    EXPECT_FALSE(w.run().table().hasItem(2));
 }
 
 TEST(ApostropheDrill, JudgesWithTheTypewriterApostrophe)
@@ -182,7 +182,7 @@ TEST(SoftSignDrill, MissingItemFileIsNamed)
 {
     DrillHarness<shell::DrillWindow> drill;
     drill.runtime.folder = QDir(drill.suite.path()).filePath(QStringLiteral("lukrena5"));
-    auto window = letterdrills::makeLetterDrill(QStringLiteral("lukrena5"), drill.runtime);
+    auto window = drills::makeDrillWindow(drills::findDrill(QStringLiteral("lukrena5")), drill.runtime);
     window->load();
     ASSERT_EQ(drill.runtime.errors.size(), 1);
     EXPECT_TRUE(drill.runtime.errors[0].contains(QStringLiteral("lukrena5")));

@@ -1,8 +1,10 @@
+#include "DrillHarness.h"
 #include "platform/Controls.h"
 #include "platform/Cp1251.h"
 #include "platform/Looks.h"
 #include "platform/Twips.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(Twips, HalvesRoundToTheEvenNeighbour)
@@ -61,14 +63,16 @@ TEST(Controls, LabelKeepsItsPlaceInTwips)
     EXPECT_EQ(label.geometry(), QRect(275, 200, 127, 113));
 }
 
-TEST(Controls, TextBoxChangeFiresWhenCodeSetsTheText)
+TEST(Controls, TextBoxChangeFiresWhenThePupilTypesAndWhenCodeSetsTheText)
 {
     QWidget parent;
     platform::TextBox box(&parent);
-    int changes = 0;
-    QObject::connect(&box, &platform::TextBox::changed, [&] { ++changes; });
-    box.setText(QStringLiteral("з"));
+    parent.show();
+    QStringList seen;
+    QObject::connect(&box, &platform::TextBox::changed, [&] { seen << box.text(); });
+    typeText(&box, QStringLiteral("зі"));
     box.setLocked(true);
-    box.setText(QStringLiteral("с"));
-    EXPECT_EQ(changes, 2);
+    typeText(&box, QStringLiteral("х"));  // a locked box ignores the pupil
+    box.setText(QStringLiteral("с"));             // but code may still set its text
+    EXPECT_EQ(seen, QStringList({QStringLiteral("з"), QStringLiteral("зі"), QStringLiteral("с")}));
 }

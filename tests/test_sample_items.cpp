@@ -2,8 +2,8 @@
 // Ukrainian dictionary, and no wrong word that a choice button builds is one (such an item would be
 // ambiguous for a pupil).
 #include "FakeRuntime.h"
+#include "drills/Catalogue.h"
 #include "items/ItemTable.h"
-#include "letterdrills/LetterDrills.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +53,25 @@ QSet<QString> allowances(const QString& drill)
     return words;
 }
 
+// The words that choice buttons 4 and 5 build for an item, judged as the drill judges them: for the
+// answer-box drills, the letter a button puts into the box of the word on screen.
+std::vector<std::pair<QString, bool>> judgedChoices(const drills::Drill& drill, const QStringList& item)
+{
+    std::vector<std::pair<QString, bool>> choices;
+    if (const auto* values = std::get_if<letterdrills::WordGapValues>(&drill.engine)) {
+        for (int button : {4, 5}) {
+            const letterdrills::GapVerdict verdict = letterdrills::judgeChoice(*values, item, button);
+            choices.emplace_back(verdict.word, verdict.right);
+        }
+    } else if (const auto* values = std::get_if<letterdrills::AnswerBoxValues>(&drill.engine)) {
+        for (const letterdrills::ChoiceButton* button : {&values->command4, &values->command5}) {
+            const letterdrills::BoxVerdict verdict = letterdrills::judgeBox(*values, item, item[0], button->puts);
+            choices.emplace_back(verdict.word, verdict.right);
+        }
+    }
+    return choices;
+}
+
 class SampleItems : public ::testing::TestWithParam<const char*> {};
 
 }  // namespace
@@ -60,31 +79,36 @@ class SampleItems : public ::testing::TestWithParam<const char*> {};
 TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
 {
     const QString drill = QString::fromUtf8(GetParam());
-    const std::optional<letterdrills::ItemValues> values = letterdrills::letterDrillItems(drill);
-    ASSERT_TRUE(values) << "not a letter-choice drill";
+    const drills::Drill& definition = drills::findDrill(drill);
+    const shell::RunValues& values = definition.run;
     const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill;
 
     // The real drill loads the laid-out file (Windows-1251) without complaint.
     FakeRuntime runtime;
     runtime.folder = folder;
-    letterdrills::makeLetterDrill(drill, runtime)->load();
+    drills::makeDrillWindow(definition, runtime)->load();
     EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
 
-    const items::ItemTable table = items::loadItemFile(folder + values->itemFile, values->fields, values->columns);
+    const items::ItemTable table = items::loadItemFile(folder + values.itemFile, values.fields,
+                                                       std::max(values.fields, values.columns));
     QStringList right;
     QStringList wrong;
-    for (int row = 1; row <= values->pickRange; ++row) {
+    for (int row = 1; row <= values.pickRange; ++row) {
         ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
         const QStringList item = table.row(row);
-        const QStringList built = letterdrills::buildableWords(drill, item);
-        EXPECT_EQ(built.count(item[0]), 1) << item.join(u',').toStdString() << ": no single button builds it";
-        right << item[0];
-        for (const QString& word : built) {
-            if (word != item[0])
+        int rightChoices = 0;
+        for (const auto& [word, isRight] : judgedChoices(definition, item)) {
+            if (isRight) {
+                ++rightChoices;
+                EXPECT_EQ(word, item[0]);
+            } else {
                 wrong << word;
+            }
         }
+        EXPECT_EQ(rightChoices, 1) << item.join(u',').toStdString() << ": no single button builds it";
+        right << item[0];
     }
-    EXPECT_FALSE(table.hasItem(values->pickRange + 1)) << "rows above the pick range are never asked";
+    EXPECT_FALSE(table.hasItem(values.pickRange + 1)) << "rows above the pick range are never asked";
     EXPECT_EQ(QSet<QString>(right.begin(), right.end()).size(), right.size()) << "a word is asked twice";
 
     const QSet<QString> allowed = allowances(drill);

@@ -1,0 +1,267 @@
+// The eleven letter-choice drills.
+#include "drills/Catalogue.h"
+
+namespace drills {
+
+using namespace Qt::StringLiterals;
+using letterdrills::AnswerBoxValues;
+using letterdrills::ChoiceButton;
+using letterdrills::Overlay;
+using letterdrills::Prompt;
+using letterdrills::WordGapValues;
+
+namespace {
+
+const platform::FontSpec kLetterFont{u"Times New Roman CYR"_s, 48, true, true};
+const platform::FontSpec kGroupFont{u"Times New Roman CYR"_s, 39.75, true, true};
+const platform::FontSpec kSmallCaptionFont{u"Times New Roman CYR"_s, 9.75, true};
+// The prompt of the drills that offer one letter or another; the two letters are laid over its blanks.
+const QString kGapPrompt = u"Уставте пропущену букву     чи      : "_s;
+
+}  // namespace
+
+std::vector<Drill> letterDrills()
+{
+    return {
+        {.looks = {.name = u"lukrena10"_s,
+                   .menuItem = 2,
+                   .caption = u"Чергування [о],[а]"_s,
+                   .title = u" Чергування  [о], [а]   в коренях дієслів"_s,
+                   .titleWidth = 7935,
+                   .flow = {.start = {5670, 6960}, .next = {5640, 7560}, .check = {{5640, 7560}}, .result = {3600, 7560}},
+                   .rules = {u"Правила"_s, 7890, 5760, 527, 385, {3120, 5250}}},
+         .run = {.itemFile = u"/bukva.txt"_s, .fields = 2, .pickRange = 23, .questionLimit = 21},
+         // It reads о before а: its "о" button and letter stand left.
+         .engine = WordGapValues{.rule = letterdrills::replacingRule(),
+                                 .prompt = {.caption = kGapPrompt,
+                                            .left = 1590,
+                                            .width = 9735,
+                                            .overlays = {{.name = u"Label9"_s, .caption = u"о"_s, .left = 8760},
+                                                         {.name = u"Label10"_s, .caption = u"а"_s, .left = 10200}}},
+                                 .wordLeft = 300,
+                                 .wordTop = 3000,
+                                 .wordWidth = 12180,
+                                 .command4 = {.caption = u"а"_s, .puts = u"а"_s, .left = 7680, .font = kLetterFont},
+                                 .command5 = {.caption = u"о"_s, .puts = u"о"_s, .left = 4440, .font = kLetterFont}}},
+
+        {.looks = {.name = u"lukrena1"_s,
+                   .menuItem = 3,
+                   .caption = u"Написання букв е,и"_s,
+                   .title = u"     Написання ненаголошених [е], [и] в коренях слів"_s,
+                   .flow = {.start = {5670, 6960}, .next = {5670, 7560}, .check = {{5670, 7560}}, .result = {3600, 7560}},
+                   .rules = {{}, 10350, 7875, 691, 523, {4388, 7200}}},
+         .run = {.itemFile = u"/bukva.txt"_s, .fields = 2, .pickRange = 50, .questionLimit = 30},
+         .engine = AnswerBoxValues{
+             .prompt = {.caption = u"Уставте пропущену букву      чи      : "_s,
+                        .left = 1515,
+                        .width = 9885,
+                        .overlays = {{.name = u"Label9"_s, .caption = u"е"_s, .left = 8640},
+                                     {.name = u"Label10"_s, .caption = u"и"_s, .left = 10440}}},
+             .splitWord = letterdrills::SplitWidths{.before = 950, .after = 850},
+             .boxColorAfterNext = platform::colour::kDarkRed,
+             .command4 = {.caption = u"е"_s, .puts = u"е"_s, .left = 4347, .font = kLetterFont},
+             .command5 = {.caption = u"и"_s, .puts = u"и"_s, .left = 7707, .font = kLetterFont}}},
+
+        {.looks = {.name = u"lukrena2"_s,
+                   .menuItem = 4,
+                   .caption = u"Написання літер и,і"_s,
+                   .title = u" Написання літер  и,   і   після шиплячих  та  [г], [к], [х]   у коренях слів "_s,
+                   .titleWidth = 9015,
+                   .flow = {.start = {5670, 6960}, .next = {5640, 7680}, .check = {{5670, 7680}}, .result = {3570, 7680}},
+                   .rules = {{}, 10620, 7560, 709, 505, {4523, 6960}}},
+         .run = {.itemFile = u"/bukva.txt"_s, .fields = 2, .pickRange = 47, .questionLimit = 30},
+         .engine = WordGapValues{.rule = letterdrills::replacingRule(),
+                                 .prompt = {.caption = kGapPrompt,
+                                            .left = 1590,
+                                            .width = 9735,
+                                            .overlays = {{.name = u"Label9"_s, .caption = u"і"_s, .left = 8640},
+                                                         {.name = u"Label10"_s, .caption = u"и"_s, .left = 10320}}},
+                                 .command4 = {.caption = u"і"_s, .puts = u"і"_s, .left = 4347, .font = kLetterFont},
+                                 .command5 = {.caption = u"и"_s, .puts = u"и"_s, .left = 7707, .font = kLetterFont}}},
+
+        {.looks = {.name = u"lukrena4"_s,
+                   .menuItem = 6,
+                   .caption = u"Написання букв а, о"_s,
+                   .title = u" Написання літер   а,  о    в коренях слів"_s,
+                   .titleWidth = 7935,
+                   .flow = {.start = {5670, 6960}, .next = {5640, 7560}, .check = {{5670, 7560}}, .result = {3600, 7560}},
+                   .rules = {u"Правила"_s, 7890, 6660, 527, 445, {3158, 6120}}},
+         .run = {.itemFile = u"/bukva.txt"_s, .fields = 2, .pickRange = 33, .questionLimit = 30},
+         .engine = WordGapValues{.rule = letterdrills::replacingRule(),
+                                 .prompt = {.caption = kGapPrompt,
+                                            .left = 1590,
+                                            .width = 9735,
+                                            .overlays = {{.name = u"Label9"_s, .caption = u"а"_s, .left = 8640},
+                                                         {.name = u"Label10"_s, .caption = u"о"_s, .left = 10320}}},
+                                 .wordLeft = 300,
+                                 .wordTop = 3000,
+                                 .wordWidth = 12180,
+                                 .command4 = {.caption = u"а"_s, .puts = u"а"_s, .left = 4347, .font = kLetterFont},
+                                 .command5 = {.caption = u"о"_s, .puts = u"о"_s, .left = 7707, .font = kLetterFont}}},
+
+        {.looks = {.name = u"lukrena5"_s,
+                   .menuItem = 7,
+                   .caption = u"Вживання м'якого знака"_s,
+                   .title = u" Правила вживання м'якого знака"_s,
+                   .flow = {.start = {5670, 6960}, .next = {5760, 7560}, .check = {{5670, 7560}}, .result = {3570, 7560}},
+                   .rules = {{}, 11625, 8745, 776, 580, {5025, 8160}}},
+         .run = {.itemFile = u"/bukva.txt"_s, .fields = 2, .pickRange = 60, .questionLimit = 30},
+         .engine = WordGapValues{
+             .rule = letterdrills::optionalLetterRule(u"ь"_s),
+             .prompt = {.caption = u"Уставте, де потрібно, м'який знак:"_s, .left = 1755, .width = 9405},
+             .command4 = {.caption = u"ь"_s, .puts = u"ь"_s, .left = 4347, .font = kLetterFont},
+             .command5 = {.caption = u"без м'якого знака"_s, .left = 7707, .font = kSmallCaptionFont}}},
+
+        {.looks = {.name = u"lukrena6"_s,
+                   .menuItem = 8,
+                   .caption = u"Буквосполуки йо та ьо"_s,
+                   .title = u" Буквосполуки   йо  та  ьо"_s,
+                   .flow = {.start = {5670, 6960}, .next = {5640, 7560}, .check = {{5640, 7560}}, .result = {3570, 7560}},
+                   .rules = {{}, 9525, 6930, 636, 461, {3975, 6240}}},
+         .run = {.itemFile = u"/slova.txt"_s, .fields = 2, .pickRange = 50, .questionLimit = 30},
+         .engine = WordGapValues{
+             .rule = letterdrills::twoLetterRule(u"Й"_s),
+             .prompt = {.caption = u"Уставте буквосполуки       чи      :"_s,
+                        .left = 1980,
+                        .width = 8955,
+                        .overlays = {{.name = u"Label8"_s,
+                                      .caption = u"йо       ьо "_s,
+                                      .left = 8280,
+                                      .top = 1440,
+                                      .width = 2445,
+                                      .height = 675,
+                                      .font = Prompt{}.font,
+                                      .autoSize = true}}},
+             .command4 = {.caption = u"йо"_s, .puts = u"йо"_s, .left = 4347, .font = kGroupFont},
+             .command5 = {.caption = u"ьо"_s, .puts = u"ьо"_s, .left = 7707, .font = kGroupFont}}},
+
+        {.looks = {.name = u"apostrof"_s,
+                   .menuItem = 9,
+                   .caption = u"Вживання апострофа"_s,
+                   .title = u" Вживання апострофа"_s,
+                   .taskBarButton = false,
+                   .flow = {.start = {5670, 6960}, .next = {5670, 7560}, .check = {{5670, 7560}}, .result = {3570, 7560}},
+                   .resultCaption = u"Повідомити результат учителю"_s,
+                   .rules = {{}, 9975, 7440, 667, 498, {4200, 6840}}},
+         .run = {.itemFile = u"/bukva.txt"_s, .fields = 2, .pickRange = 52, .questionLimit = 30},
+         .engine = WordGapValues{
+             .rule = letterdrills::optionalLetterRule(u"'"_s),
+             .prompt = {.caption = u"Уставте, де потрібно, апостроф :"_s, .left = 2070, .width = 8775},
+             .command4 = {.caption = u"'"_s, .puts = u"'"_s, .left = 4347, .font = kLetterFont},
+             .command5 = {.caption = u"без апострофа"_s, .left = 7707, .font = kSmallCaptionFont}}},
+
+        {.looks = {.name = u"lukrena8"_s,
+                   .menuItem = 11,
+                   .caption = u"Написання букв і та и "_s,
+                   .title = u" Написання літер  і ,  и    в словах іншомовного походження"_s,
+                   .titleWidth = 7935,
+                   .flow = {.start = {5670, 6960}, .next = {5640, 7560}, .check = {{5670, 7560}}, .result = {3600, 7560}},
+                   .rules = {u"Правила"_s, 11385, 8595, 760, 575, {4905, 8040}}},
+         .run = {.itemFile = u"/bukva.txt"_s, .fields = 2, .pickRange = 50, .questionLimit = 30},
+         .engine = AnswerBoxValues{
+             .prompt = {.caption = kGapPrompt,
+                        .left = 1590,
+                        .width = 9735,
+                        .overlays = {{.name = u"Label9"_s, .caption = u"і"_s, .left = 8640},
+                                     {.name = u"Label10"_s, .caption = u"и"_s, .left = 10200}}},
+             .splitWord = letterdrills::SplitWidths{.before = 950, .after = 850},
+             .boxColorAfterNext = platform::colour::kDarkRed,
+             .command4 = {.caption = u"і"_s, .puts = u"і"_s, .left = 4347, .font = kLetterFont},
+             .command5 = {.caption = u"и"_s, .puts = u"и"_s, .left = 7707, .font = kLetterFont}}},
+
+        {.looks = {.name = u"podvoenni"_s,
+                   .menuItem = 12,
+                   .caption = u"Подвоєні літери"_s,
+                   .title = u" Подвоєні літери в іншомовних словах"_s,
+                   .flow = {.start = {5670, 6960}, .next = {5670, 7560}, .check = {{5670, 7560}}, .result = {3570, 7560}},
+                   .rules = {{}, 8865, 6780, 591, 453, {3600, 6120}}},
+         .run = {.itemFile = u"/slova.txt"_s, .fields = 3, .pickRange = 26, .questionLimit = 26},
+         .engine = WordGapValues{
+             .rule = letterdrills::doublingRule(),
+             .prompt = {.caption = u"Уставте, де потрібно, літеру:"_s, .left = 2580, .width = 7755},
+             .wordLeft = 180,
+             .wordWidth = 12780,
+             // The first button bears the letter before the gap, set for every word.
+             .command4 = {.left = 4347, .font = {u"Times New Roman CYR"_s, 39.75, true}},
+             .command5 = {.caption = u"не вставляти"_s, .left = 7680, .font = kSmallCaptionFont}}},
+
+        {.looks = {.name = u"prefix"_s,
+                   .menuItem = 19,
+                   .caption = u"Написання префіксів з-,с-"_s,
+                   .title = u" Написання префіксів з-, с-"_s,
+                   .titleLeft = 240,
+                   .width = 13110,
+                   .height = 9675,
+                   .flow = {.start = {5738, 7080}, .next = {5738, 7680}, .check = {{5738, 7680}}, .result = {3548, 7680}},
+                   .colours = {.rules = platform::colour::kViolet, .clock = platform::colour::kBeige},
+                   .close = {.name = u"Command9"_s,
+                             .place = {12520, 120},
+                             .silentName = u"Command8"_s,
+                             .silent = shell::Spot{12570, 100}},
+                   .frame = {.left = 70,
+                             .titleStripWidth = 12945,
+                             .line1X = 50,
+                             .line1Width = 8,
+                             .line2X = 13050,
+                             .line3ToX = 13080,
+                             .line4ToX = 13000},
+                   .resultButtonCursor = false,
+                   .rules = {u"Правила"_s, 9240, 8040, 618, 537, {3833, 7320}}},
+         .run = {.itemFile = u"/prefix.txt"_s, .fields = 1, .pickRange = 50, .questionLimit = 30},
+         .engine = AnswerBoxValues{
+             .prompt = {.caption = u"Додайте до слова префікс        або        :"_s,
+                        .left = 1290,
+                        .top = 1920,
+                        .width = 10395,
+                        .overlays = {{.name = u"Label8"_s,
+                                      .caption = u"з-      с-"_s,
+                                      .left = 8520,
+                                      .top = 1560,
+                                      .width = 2895,
+                                      .height = 1080,
+                                      .autoSize = true}}},
+             .fixedLetter = 1,
+             .boxColorAfterNext = platform::colour::kPurple,
+             .feedbackPoints = 36,
+             .command4 = {.caption = u"з"_s,
+                          .puts = u"з"_s,
+                          .left = 3908,
+                          .top = 7080,
+                          .width = 1335,
+                          .height = 1215,
+                          .font = {u"Times New Roman CYR"_s, 48, true},
+                          .color = platform::colour::kViolet},
+             .command5 = {.caption = u"с"_s,
+                          .puts = u"с"_s,
+                          .left = 7988,
+                          .top = 7080,
+                          .width = 1335,
+                          .height = 1215,
+                          .font = {u"Times New Roman CYR"_s, 48, true},
+                          .color = platform::colour::kViolet}}},
+
+        {.looks = {.name = u"lukrena14"_s,
+                   .menuItem = 20,
+                   .caption = u"Написання префіксів пре-, при-"_s,
+                   .title = u" Написання префіксів пре-, при-"_s,
+                   .flow = {.start = {5670, 6960}, .next = {5640, 7560}, .check = {{5670, 7560}}, .result = {3600, 7560}},
+                   .rules = {u"Правила"_s, 10350, 7815, 692, 523, {4388, 7270}}},
+         // One-field records in a table of two columns.
+         .run = {.itemFile = u"/bukva.txt"_s, .fields = 1, .columns = 2, .pickRange = 50, .questionLimit = 30},
+         // Every word has its gap at letter 3. The prompt shows the Latin letter e; the button puts the
+         // Cyrillic е.
+         .engine = AnswerBoxValues{
+             .prompt = {.caption = u"Уставте      чи        у  префіксах: "_s,
+                        .left = 2115,
+                        .width = 8685,
+                        .overlays = {{.name = u"Label9"_s, .caption = u"e"_s, .left = 4440},
+                                     {.name = u"Label10"_s, .caption = u"и"_s, .left = 6120}}},
+             .fixedLetter = 3,
+             .splitWord = letterdrills::SplitWidths{.before = 800, .after = 750, .shift = 100},
+             .boxColorAfterNext = platform::colour::kDarkRed,
+             .command4 = {.caption = u"е"_s, .puts = u"е"_s, .left = 4347, .font = kLetterFont},
+             .command5 = {.caption = u"и"_s, .puts = u"и"_s, .left = 7707, .font = kLetterFont}}},
+    };
+}
+
+}  // namespace drills
