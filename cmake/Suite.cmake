@@ -20,20 +20,40 @@ function(add_item_file target drill file)
   target_sources(${target} PRIVATE ${output})
 endfunction()
 
-# add_drill(<name> <item files...>): the drill program <name> in its own folder of the suite, with its
-# rules picture built in and its item files beside it. The program finds its drill in the catalogue by
+# Copies a file of the sample installation as it is (a picture) from suite/ into a folder of the suite.
+function(add_suite_file target source folder)
+  get_filename_component(file ${source} NAME)
+  set(output ${SUITE_DIR}/${folder}/${file})
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_DIR}/${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/suite/${source} ${output}
+    DEPENDS ${PROJECT_SOURCE_DIR}/suite/${source}
+    COMMENT "Suite file ${folder}/${file}")
+  target_sources(${target} PRIVATE ${output})
+endfunction()
+
+# add_drill(<name> ITEMS <item files...> [PICTURES <built-in pictures...>] [FILES <installation files...>]):
+# the drill program <name> in its own folder of the suite, with its rules picture and the built-in
+# pictures (paths under pictures/) inside the program, and beside it its item files (under suite/<name>/)
+# and further installation files (paths under suite/). The program finds its drill in the catalogue by
 # the name of its program file.
 function(add_drill name)
+  cmake_parse_arguments(DRILL "" "" "ITEMS;PICTURES;FILES" ${ARGN})
   qt_add_executable(${name} $<TARGET_OBJECTS:drill_main>)
   target_link_libraries(${name} PRIVATE drills)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}/${name})
   set(rules ${PROJECT_SOURCE_DIR}/pictures/rules/${name}.svg)
   set_source_files_properties(${rules} PROPERTIES QT_RESOURCE_ALIAS rules.svg)
   qt_add_resources(${name} "${name}_rules" PREFIX "/" FILES ${rules})
+  list(TRANSFORM DRILL_PICTURES PREPEND ${PROJECT_SOURCE_DIR}/pictures/)
   qt_add_resources(${name} "${name}_pictures" PREFIX "/pictures" BASE ${PROJECT_SOURCE_DIR}/pictures
-    FILES ${SHARED_PICTURES})
-  foreach(file IN LISTS ARGN)
+    FILES ${SHARED_PICTURES} ${DRILL_PICTURES})
+  foreach(file IN LISTS DRILL_ITEMS)
     add_item_file(${name} ${name} ${file})
+  endforeach()
+  foreach(file IN LISTS DRILL_FILES)
+    add_suite_file(${name} ${file} ${name})
   endforeach()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 endfunction()

@@ -8,7 +8,7 @@ const std::vector<Drill>& catalogue()
 {
     static const std::vector<Drill> all = [] {
         std::vector<Drill> drills;
-        for (std::vector<Drill> family : {letterDrills(), laterDrills()})
+        for (std::vector<Drill> family : {letterDrills(), pictureDrills(), typedDrills(), matchingDrills()})
             std::move(family.begin(), family.end(), std::back_inserter(drills));
         std::sort(drills.begin(), drills.end(),
                   [](const Drill& a, const Drill& b) { return a.looks.menuItem < b.looks.menuItem; });

@@ -34,6 +34,8 @@ std::unique_ptr<shell::DrillWindow> makeDrillWindow(const Drill& drill, platform
 
 // The definitions of each family of drills.
 std::vector<Drill> letterDrills();
-std::vector<Drill> laterDrills();
+std::vector<Drill> pictureDrills();
+std::vector<Drill> typedDrills();
+std::vector<Drill> matchingDrills();
 
 }  // namespace drills
