@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace items {
 
@@ -48,7 +49,7 @@ bool ItemTable::anyItemIn(int firstRows) const
     return false;
 }
 
-ItemTable loadItemFile(const QString& path, int fields, int columns)
+ItemTable loadItemFile(const QString& path, int fields, int columns, const std::vector<int>& textFields)
 {
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
@@ -81,7 +82,8 @@ ItemTable loadItemFile(const QString& path, int fields, int columns)
                         .arg(shown)
                         .arg(record));
             }
-            values << storedText(*field);
+            const bool asText = std::find(textFields.begin(), textFields.end(), j) != textFields.end();
+            values << (asText ? field->text : storedText(*field));
         }
         if (record > ItemTable::kRows) {
             throw platform::RunError(

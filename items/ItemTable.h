@@ -36,7 +36,9 @@ private:
 // Reads an item file (Windows-1251) into a table of `columns` columns, `fields` fields per record.
 // A missing file, a 101st record, a file that ends inside a record or an unclosed quote is a run-time
 // error whose message names the file and the record.
-ItemTable loadItemFile(const QString& path, int fields, int columns);
+// Fields numbered in `textFields` are kept as written (a key of digits keeps a leading 0); the others
+// follow the number rule of storedText().
+ItemTable loadItemFile(const QString& path, int fields, int columns, const std::vector<int>& textFields = {});
 
 // The random pick: the whole part of a random number in [0, 1) times the pick range, plus 1, drawn again
 // while that row holds no item. Nothing when no row of the range holds an item.

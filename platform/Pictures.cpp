@@ -2,7 +2,10 @@
 
 #include "platform/Runtime.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -18,6 +21,21 @@ QPixmap builtInPicture(const QString& resource, int width, int height)
     QPainter painter(&picture);
     renderer.render(&painter, QRectF(0, 0, width, height));
     return picture;
+}
+
+QPixmap pictureFile(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QFileInfo file(path);
+    if (!file.isFile())
+        throw RunError(QStringLiteral("Немає файлу малюнка\n«%1».").arg(shown));
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        throw RunError(QStringLiteral("Файл малюнка\n«%1»\nне вдалося прочитати: %2.")
+                           .arg(shown, reader.errorString()));
+    }
+    return QPixmap::fromImage(image);
 }
 
 const QCursor& buttonCursor()

@@ -11,6 +11,11 @@ namespace platform {
 // program does not hold is a run-time error that names it.
 QPixmap builtInPicture(const QString& resource, int width, int height);
 
+// A picture file of the installation (GIF, PNG, BMP, JPEG), by path; a relative path is resolved against
+// the current folder. A file that is missing or cannot be read as a picture is a run-time error that names
+// the path as the program tried it.
+QPixmap pictureFile(const QString& path);
+
 // The cursor shown over buttons and menu items (32 x 32, hot spot 6 from the left and 16 from the top).
 const QCursor& buttonCursor();
 

@@ -23,7 +23,7 @@ QString DrillRun::itemFilePath() const
 
 void DrillRun::load(const ItemCheck& check)
 {
-    table_ = items::loadItemFile(itemFilePath(), values_.fields, columnsOf(values_));
+    table_ = items::loadItemFile(itemFilePath(), values_.fields, columnsOf(values_), values_.textFields);
     if (!check)
         return;
     for (int row = 1; row <= values_.pickRange; ++row) {

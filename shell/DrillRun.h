@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace shell {
 
@@ -16,6 +17,7 @@ struct RunValues {
     int columns = 0;         // columns of the table; 0: one per field
     int pickRange = 50;      // questions are drawn from rows 1 to this
     int questionLimit = 30;  // questions of a run
+    std::vector<int> textFields;  // fields kept as written, never read as numbers
 };
 
 // What is wrong with an item for the drill that asks it, or nothing when it can be asked.
