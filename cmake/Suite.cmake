@@ -1,11 +1,58 @@
-# Pictures every program carries: the program icon and the button cursor.
-set(SHARED_PICTURES
-  ${PROJECT_SOURCE_DIR}/pictures/icon.svg
-  ${PROJECT_SOURCE_DIR}/pictures/cursor.svg)
+# Built-in pictures are kept as SVG under pictures/ and rendered at build time, each at the pixel size
+# its SVG states, by a small tool that alone uses QtSvg; the programs read the pixels (platform/Pictures.h).
+add_executable(render_picture ${PROJECT_SOURCE_DIR}/tools/render_picture.cpp)
+target_include_directories(render_picture PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(render_picture PRIVATE Qt6::Gui Qt6::Svg)
+set_target_properties(render_picture PROPERTIES AUTOMOC OFF)
+
+# Pictures every program carries (paths under pictures/): the program icon and the button cursor.
+set(SHARED_PICTURES icon.svg cursor.svg)
 # The launcher's own pictures: its background and the bullet beside each section heading.
-set(LAUNCHER_PICTURES
-  ${PROJECT_SOURCE_DIR}/pictures/launcher-background.svg
-  ${PROJECT_SOURCE_DIR}/pictures/launcher-bullet.svg)
+set(LAUNCHER_PICTURES launcher-background.svg launcher-bullet.svg)
+
+# rendered_picture(<path under pictures/> <variable>): sets the variable to the file into which the build
+# renders pictures/<path> (${CMAKE_BINARY_DIR}/pictures/<path without .svg>.pixels). The rule is made once,
+# whichever program asks first.
+function(rendered_picture path variable)
+  string(REGEX REPLACE "\\.svg$" "" stem ${path})
+  set(output ${CMAKE_BINARY_DIR}/pictures/${stem}.pixels)
+  get_property(made GLOBAL PROPERTY RENDERED_PICTURES)
+  if(NOT output IN_LIST made)
+    add_custom_command(
+      OUTPUT ${output}
+      COMMAND render_picture ${PROJECT_SOURCE_DIR}/pictures/${path} ${output}
+      DEPENDS render_picture ${PROJECT_SOURCE_DIR}/pictures/${path}
+      COMMENT "Picture ${path}"
+      VERBATIM)
+    set_property(GLOBAL APPEND PROPERTY RENDERED_PICTURES ${output})
+  endif()
+  set(${variable} ${output} PARENT_SCOPE)
+endfunction()
+
+# add_pictures(<target> <resource name> [UNCOMPRESSED] [AS <resource path>] FILES <paths under pictures/>...):
+# builds the rendered pictures into the target, each where builtInPicture(":/pictures/<path>", w, h) finds
+# it, or the one picture at :/<resource path>. UNCOMPRESSED keeps the pixels as they are (for the pictures
+# drawn at start, which then cost nothing to read); the others are packed and unpacked when drawn.
+function(add_pictures target name)
+  cmake_parse_arguments(PICTURES "UNCOMPRESSED" "AS" "FILES" ${ARGN})
+  set(rendered)
+  foreach(path IN LISTS PICTURES_FILES)
+    rendered_picture(${path} output)
+    list(APPEND rendered ${output})
+  endforeach()
+  set(options)
+  if(PICTURES_UNCOMPRESSED)
+    set(options OPTIONS --no-compress)
+  endif()
+  if(PICTURES_AS)
+    string(REGEX REPLACE "\\.svg$" ".pixels" alias ${PICTURES_AS})
+    set_source_files_properties(${rendered} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    qt_add_resources(${target} ${name} PREFIX "/" ${options} FILES ${rendered})
+  else()
+    qt_add_resources(${target} ${name} PREFIX "/pictures" BASE ${CMAKE_BINARY_DIR}/pictures ${options}
+      FILES ${rendered})
+  endif()
+endfunction()
 
 # Writes an item file of the sample installation into the suite folder, in the Windows-1251 code page.
 function(add_item_file target drill file)
@@ -43,12 +90,11 @@ function(add_drill name)
   qt_add_executable(${name} $<TARGET_OBJECTS:drill_main>)
   target_link_libraries(${name} PRIVATE drills)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}/${name})
-  set(rules ${PROJECT_SOURCE_DIR}/pictures/rules/${name}.svg)
-  set_source_files_properties(${rules} PROPERTIES QT_RESOURCE_ALIAS rules.svg)
-  qt_add_resources(${name} "${name}_rules" PREFIX "/" FILES ${rules})
-  list(TRANSFORM DRILL_PICTURES PREPEND ${PROJECT_SOURCE_DIR}/pictures/)
-  qt_add_resources(${name} "${name}_pictures" PREFIX "/pictures" BASE ${PROJECT_SOURCE_DIR}/pictures
-    FILES ${SHARED_PICTURES} ${DRILL_PICTURES})
+  add_pictures(${name} "${name}_rules" AS rules.svg FILES rules/${name}.svg)
+  add_pictures(${name} "${name}_shared_pictures" UNCOMPRESSED FILES ${SHARED_PICTURES})
+  if(DRILL_PICTURES)
+    add_pictures(${name} "${name}_pictures" FILES ${DRILL_PICTURES})
+  endif()
   foreach(file IN LISTS DRILL_ITEMS)
     add_item_file(${name} ${name} ${file})
   endforeach()
@@ -63,6 +109,5 @@ function(add_launcher)
   qt_add_executable(Zembrola ${PROJECT_SOURCE_DIR}/launcher/main.cpp)
   target_link_libraries(Zembrola PRIVATE launcher)
   set_target_properties(Zembrola PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR})
-  qt_add_resources(Zembrola "Zembrola_pictures" PREFIX "/pictures" BASE ${PROJECT_SOURCE_DIR}/pictures
-    FILES ${SHARED_PICTURES} ${LAUNCHER_PICTURES})
+  add_pictures(Zembrola "Zembrola_pictures" UNCOMPRESSED FILES ${SHARED_PICTURES} ${LAUNCHER_PICTURES})
 endfunction()

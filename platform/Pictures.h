@@ -7,8 +7,10 @@
 
 namespace platform {
 
-// A built-in picture (an SVG resource of the program) drawn at the given pixel size. A picture that the
-// program does not hold is a run-time error that names it.
+// A built-in picture by the resource path of its SVG source (":/pictures/x.svg"), at the given pixel size.
+// The build renders each SVG at the size it states (its width and height), so the program reads pixels
+// and needs no SVG renderer; a picture drawn at another size is scaled. A picture that the program does
+// not hold is a run-time error that names it.
 QPixmap builtInPicture(const QString& resource, int width, int height);
 
 // A picture file of the installation (GIF, PNG, BMP, JPEG), by path; a relative path is resolved against

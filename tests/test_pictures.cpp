@@ -1,0 +1,114 @@
+#include "drills/Catalogue.h"
+#include "platform/Pictures.h"
+#include "platform/Runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString sourcePath(const QString& resource)
+{
+    return QStringLiteral(PICTURES_SOURCE_DIR "/") +
+           (resource == QStringLiteral(":/rules.svg") ? QStringLiteral("rules/lukrena5.svg")
+                                                      : resource.mid(QStringLiteral(":/pictures/").size()));
+}
+
+// The SVG source drawn as the programs drew it before the build rendered it: on a transparent surface.
+QImage drawnFromSource(const QString& path, QSize size)
+{
+    QSvgRenderer renderer(path);
+    EXPECT_TRUE(renderer.isValid()) << path.toStdString();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+// The width and height that an SVG file states on its root element.
+QSize statedSize(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("svg")) {
+            return {xml.attributes().value(QStringLiteral("width")).toInt(),
+                    xml.attributes().value(QStringLiteral("height")).toInt()};
+        }
+    }
+    return {};
+}
+
+struct PictureCase {
+    const char* resource;
+    int width;
+    int height;
+};
+
+}  // namespace
+
+TEST(BuiltInPictures, AreTheirSvgSourcesDrawnAtTheSizeTheyState)
+{
+    const PictureCase cases[] = {
+        {":/pictures/icon.svg", 128, 128},                   // transparent corners
+        {":/pictures/cursor.svg", 32, 32},                   // mostly transparent
+        {":/pictures/launcher-background.svg", 955, 720},   // opaque
+        {":/pictures/launcher-bullet.svg", 24, 41},
+        {":/rules.svg", 776, 580},                           // lukrena5's rules, with text in three fonts
+    };
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.resource);
+        const QString source = sourcePath(QString::fromLatin1(c.resource));
+        ASSERT_EQ(statedSize(source), QSize(c.width, c.height));
+        const QImage built = platform::builtInPicture(QString::fromLatin1(c.resource), c.width, c.height)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage expected = drawnFromSource(source, QSize(c.width, c.height));
+        ASSERT_EQ(built.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x)
+                differing += built.pixel(x, y) != expected.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST(BuiltInPictures, DrawnAtAnotherSizeAreScaledToIt)
+{
+    const QPixmap icon = platform::builtInPicture(QStringLiteral(":/pictures/icon.svg"), 64, 48);
+    EXPECT_EQ(icon.size(), QSize(64, 48));
+}
+
+TEST(BuiltInPictures, OneTheProgramDoesNotHoldIsARunErrorThatNamesIt)
+{
+    try {
+        platform::builtInPicture(QStringLiteral(":/pictures/rules/nothing.svg"), 10, 10);
+        FAIL() << "no error";
+    } catch (const platform::RunError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral(":/pictures/rules/nothing.svg")));
+    }
+}
+
+// Each rules picture is rendered at the size its SVG states and drawn at the size of its drill's rules
+// window: the two must agree, or the rules would be scaled and blurred.
+TEST(BuiltInPictures, EachRulesPictureStatesTheSizeItsDrillDrawsItAt)
+{
+    const QDir folder(QStringLiteral(PICTURES_SOURCE_DIR "/rules"));
+    const QStringList files = folder.entryList({QStringLiteral("*.svg")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const drills::Drill& drill = drills::findDrill(QFileInfo(file).completeBaseName());
+        EXPECT_EQ(statedSize(folder.filePath(file)),
+                  QSize(drill.looks.rules.pictureWidth, drill.looks.rules.pictureHeight));
+    }
+}
