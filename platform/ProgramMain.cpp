@@ -2,6 +2,7 @@
 
 #include "platform/DesktopRuntime.h"
 #include "platform/Pictures.h"
+#include "platform/SuiteFonts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -11,6 +12,7 @@ namespace platform {
 int runProgram(int argc, char* argv[], const QString& instanceName,
                const std::function<std::unique_ptr<Form>(Runtime&)>& makeAndLoad)
 {
+    useSuiteFonts();
     QApplication app(argc, argv);
     DesktopRuntime runtime(instanceName);
     std::unique_ptr<Form> window;
