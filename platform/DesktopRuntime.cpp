@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <chrono>
+#include <csignal>
+#include <spawn.h>
+
+extern char** environ;
 
 namespace platform {
 
@@ -21,7 +25,24 @@ bool DesktopRuntime::startProgram(const QString& path)
     const QFileInfo file(path);
     if (!file.isFile() || !file.isExecutable())
         return false;
-    return QProcess::startDetached(file.absoluteFilePath(), {}, QDir::currentPath());
+    // Straight from this process, without waiting: in a session of its own (it outlives this program),
+    // in the current folder, with this environment and with the signals a new process has.
+    const QByteArray program = QFile::encodeName(file.absoluteFilePath());
+    char* const arguments[] = {const_cast<char*>(program.constData()), nullptr};
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0)
+        return false;
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
+    pid_t child = 0;
+    const int result = posix_spawn(&child, program.constData(), nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    return result == 0;
 }
 
 void DesktopRuntime::endProgram()
