@@ -1,6 +1,7 @@
 #include "platform/ProgramMain.h"
 
 #include "platform/DesktopRuntime.h"
+#include "platform/Looks.h"
 #include "platform/Pictures.h"
 #include "platform/SuiteFonts.h"
 
@@ -14,6 +15,12 @@ int runProgram(int argc, char* argv[], const QString& instanceName,
 {
     useSuiteFonts();
     QApplication app(argc, argv);
+    // Every control of the suite sets its own font, and message boxes keep the desktop's. The font of the
+    // application is then the one that every window's title line loads first, so that a control that lays
+    // out its text before it gets its own font (a text box does as it is made) loads no other font.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(makeFont({QStringLiteral("Times New Roman"), 14.25}));
+    QApplication::setFont(desktopFont, "QMessageBox");  // after the font of all classes, which clears it
     DesktopRuntime runtime(instanceName);
     std::unique_ptr<Form> window;
     runGuarded(runtime, [&] {
