@@ -1,6 +1,5 @@
 #include "items/FieldReader.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace items {
@@ -15,6 +14,38 @@ bool isBlank(QChar c)
 bool isLineEnd(QChar c)
 {
     return c == u'\r' || c == u'\n';
+}
+
+// A decimal number: an optional sign, ASCII digits with at most one decimal point and at least one digit,
+// and an optional exponent (e or E, an optional sign, digits).
+bool readsAsNumber(const QString& text)
+{
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    const auto digitAt = [&](qsizetype at) { return at < size && text[at] >= u'0' && text[at] <= u'9'; };
+    const auto skipSign = [&] {
+        if (i < size && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+    };
+    skipSign();
+    qsizetype digits = 0;
+    for (; digitAt(i); ++i)
+        ++digits;
+    if (i < size && text[i] == u'.') {
+        for (++i; digitAt(i); ++i)
+            ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < size && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        skipSign();
+        if (!digitAt(i))
+            return false;
+        while (digitAt(i))
+            ++i;
+    }
+    return i == size;
 }
 
 }  // namespace
@@ -74,9 +105,7 @@ QString storedText(const Field& field)
 {
     if (field.quoted)
         return field.text;
-    static const QRegularExpression number(
-        QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
-    if (!number.match(field.text).hasMatch())
+    if (!readsAsNumber(field.text))
         return field.text;
     const double value = field.text.toDouble();
     if (std::floor(value) == value && std::fabs(value) < 1e15)

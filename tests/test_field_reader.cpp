@@ -123,3 +123,25 @@ TEST(RandomPick, RedrawsWhileTheRowIsEmptyAndNeverLoopsOnAnEmptyRange)
     table.setCell(5, 1, QStringLiteral("свято"));
     EXPECT_EQ(items::pickRow(table, 4, runtime), std::nullopt);
 }
+
+TEST(StoredText, AnUnquotedFieldThatReadsAsANumberIsStoredAsThatNumber)
+{
+    struct Row {
+        const char* field;
+        const char* stored;
+    };
+    const Row rows[] = {
+        {"05", "5"},         {"+7", "7"},        {"-3", "-3"},       {"-0", "0"},        {"2.50", "2.5"},
+        {"5.", "5"},         {".5", "0.5"},      {"-.25", "-0.25"},  {"1e3", "1000"},    {"1E+2", "100"},
+        {"25e-1", "2.5"},    {"3.0e0", "3"},     {"1e20", "1e+20"},  {"0.1", "0.1"},
+        // not numbers: kept as written
+        {".", "."},          {"+", "+"},         {"-", "-"},         {"1e", "1e"},       {"e5", "e5"},
+        {"1e+", "1e+"},      {"1.2.3", "1.2.3"}, {"12а", "12а"},     {"1 000", "1 000"}, {"0x10", "0x10"},
+        {"٣", "٣"},          {"１２", "１２"},    {"", ""},           {"кінь", "кінь"},   {"Ⅻ", "Ⅻ"},
+    };
+    for (const Row& row : rows) {
+        const QString field = QString::fromUtf8(row.field);
+        EXPECT_EQ(items::storedText({field, false}), QString::fromUtf8(row.stored)) << row.field;
+        EXPECT_EQ(items::storedText({field, true}), field) << row.field << " quoted";
+    }
+}
