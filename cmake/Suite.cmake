@@ -54,6 +54,15 @@ function(add_pictures target name)
   endif()
 endfunction()
 
+# The pictures every drill carries, compiled once with the one drill main.
+add_pictures(drill_main drill_shared_pictures UNCOMPRESSED FILES ${SHARED_PICTURES})
+
+# suite_program(<target>): what every program of the suite shares. A Release build (the one scripts/build
+# lays out) carries neither debug information nor a symbol table.
+function(suite_program target)
+  target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-s>)
+endfunction()
+
 # Writes an item file of the sample installation into the suite folder, in the Windows-1251 code page.
 function(add_item_file target drill file)
   set(source ${PROJECT_SOURCE_DIR}/suite/${drill}/${file})
@@ -87,11 +96,14 @@ endfunction()
 # the name of its program file.
 function(add_drill name)
   cmake_parse_arguments(DRILL "" "" "ITEMS;PICTURES;FILES" ${ARGN})
+  # Nothing of the drill is compiled here but its pictures: the drill main and the shared pictures are
+  # compiled once, in drill_main.
   qt_add_executable(${name} $<TARGET_OBJECTS:drill_main>)
   target_link_libraries(${name} PRIVATE drills)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}/${name})
+  suite_program(${name})
   add_pictures(${name} "${name}_rules" AS rules.svg FILES rules/${name}.svg)
-  add_pictures(${name} "${name}_shared_pictures" UNCOMPRESSED FILES ${SHARED_PICTURES})
   if(DRILL_PICTURES)
     add_pictures(${name} "${name}_pictures" FILES ${DRILL_PICTURES})
   endif()
@@ -109,5 +121,6 @@ function(add_launcher)
   qt_add_executable(Zembrola ${PROJECT_SOURCE_DIR}/launcher/main.cpp)
   target_link_libraries(Zembrola PRIVATE launcher)
   set_target_properties(Zembrola PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR})
+  suite_program(Zembrola)
   add_pictures(Zembrola "Zembrola_pictures" UNCOMPRESSED FILES ${SHARED_PICTURES} ${LAUNCHER_PICTURES})
 endfunction()
