@@ -24,27 +24,33 @@ QString renderedResource(const QString& resource)
     return resource.chopped(svg.size()) + QStringLiteral(".pixels");
 }
 
-// The pixels of a rendered picture; a null image when the data is not one.
-QImage readRenderedPicture(const QByteArray& data)
+// The pixels of a rendered picture as an image over the data itself, which must outlive it (they are
+// copied only when they are not aligned for an image); a null image when the data is not a rendered picture.
+QImage readRenderedPicture(const char* data, qsizetype size)
 {
     RenderedPictureHeader header{};
-    if (data.size() < qsizetype(sizeof header))
+    if (size < qsizetype(sizeof header))
         return {};
-    std::memcpy(&header, data.constData(), sizeof header);
+    std::memcpy(&header, data, sizeof header);
+    const qsizetype bytesPerLine = qsizetype(header.width) * 4;
     if (std::memcmp(header.magic, kRenderedPictureMagic, sizeof header.magic) != 0 || header.width == 0 ||
-        header.height == 0 || header.width > 16384 || header.height > 16384)
+        header.height == 0 || header.width > 16384 || header.height > 16384 ||
+        size != qsizetype(sizeof header) + bytesPerLine * header.height)
         return {};
-    const qsizetype rowBytes = qsizetype(header.width) * 4;
-    if (data.size() != qsizetype(sizeof header) + rowBytes * header.height)
-        return {};
-    QImage image(int(header.width), int(header.height),
-                 header.hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    const char* row = data.constData() + sizeof header;
-    for (int y = 0; y < image.height(); ++y, row += rowBytes)
-        std::memcpy(image.scanLine(y), row, std::size_t(rowBytes));
-    return image;
+    const auto* pixels = reinterpret_cast<const uchar*>(data + sizeof header);
+    const QImage image(pixels, int(header.width), int(header.height), bytesPerLine,
+                       header.hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (reinterpret_cast<quintptr>(pixels) % 4 == 0)
+        return image;
+    QImage copy(image.size(), image.format());
+    for (int y = 0; y < copy.height(); ++y)
+        std::memcpy(copy.scanLine(y), pixels + y * bytesPerLine, std::size_t(bytesPerLine));
+    return copy;
+}
+
+void deleteBytes(void* bytes)
+{
+    delete static_cast<QByteArray*>(bytes);
 }
 
 }  // namespace
@@ -54,12 +60,22 @@ QPixmap builtInPicture(const QString& resource, int width, int height)
     const QResource rendered(renderedResource(resource));
     if (!rendered.isValid())
         throw RunError(QStringLiteral("Немає вбудованого малюнка «%1».").arg(resource));
-    // Uncompressed resources are read where the program file is mapped; compressed ones are unpacked.
-    const QByteArray data = rendered.compressionAlgorithm() == QResource::NoCompression
-                                ? QByteArray::fromRawData(reinterpret_cast<const char*>(rendered.data()),
-                                                          qsizetype(rendered.size()))
-                                : rendered.uncompressedData();
-    QImage image = readRenderedPicture(data);
+    // Uncompressed pixels are drawn where the program file holds them, without a copy; packed ones are
+    // unpacked once and drawn from there for as long as the picture lives.
+    QImage image;
+    if (rendered.compressionAlgorithm() == QResource::NoCompression) {
+        image = readRenderedPicture(reinterpret_cast<const char*>(rendered.data()), qsizetype(rendered.size()));
+    } else {
+        auto* bytes = new QByteArray(rendered.uncompressedData());
+        const QImage view = readRenderedPicture(bytes->constData(), bytes->size());
+        if (view.constBits() == reinterpret_cast<const uchar*>(bytes->constData()) + sizeof(RenderedPictureHeader)) {
+            image = QImage(view.constBits(), view.width(), view.height(), view.bytesPerLine(), view.format(),
+                           deleteBytes, bytes);
+        } else {
+            image = view;  // null, or a copy of its own
+            delete bytes;
+        }
+    }
     if (image.isNull())
         throw RunError(QStringLiteral("Вбудований малюнок «%1» пошкоджено.").arg(resource));
     if (image.size() != QSize(width, height)) {
