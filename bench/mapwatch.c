@@ -18,7 +18,9 @@
  *
  * With --click X,Y it then moves the pointer to (X,Y) in the window's coordinates, presses and releases the
  * left button (XTEST) and times, from the release, the first window mapped by another process (the program
- * the click started), with its damage, frame and memory as above; its keys start with "click_".
+ * the click started), with its damage, frame and memory as above; its keys start with "click_". Given
+ * several times, the clicks are made in turn, --pause-ms apart, and the last one is timed. With
+ * --own-window the timed window is a further window of the started program itself (a dialog it opens).
  *
  * Output: one line of key=value pairs on standard output; "status" is ok or tells what went wrong.
  * Every process it started, and every orphan that came to it (it is a child subreaper), is killed and
@@ -41,7 +43,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
-enum { kMaxWindows = 512 };
+enum { kMaxWindows = 512, kMaxClicks = 8 };
 
 typedef struct {
     xcb_window_t id;
@@ -316,7 +318,7 @@ static void usage(void)
 {
     fprintf(stderr,
             "usage: mapwatch [--cwd DIR] [--timeout-ms N] [--frame-timeout-ms N] [--hold-ms N]\n"
-            "                [--log FILE] [--click X,Y] -- program [arguments]\n");
+            "                [--log FILE] [--click X,Y]... [--pause-ms N] [--own-window] -- program [arguments]\n");
     exit(2);
 }
 
@@ -347,24 +349,33 @@ static void print_window(const char *prefix, const Window *w, double origin, lon
 int main(int argc, char **argv)
 {
     const char *cwd = NULL, *log = NULL;
-    double timeout_ms = 15000, frame_timeout_ms = 5000, hold_ms = 300;
-    int click = 0, click_x = 0, click_y = 0;
+    double timeout_ms = 15000, frame_timeout_ms = 5000, hold_ms = 300, pause_ms = 300;
+    int click = 0, click_x = 0, click_y = 0, own_window = 0;
+    int clicks = 0, click_xs[kMaxClicks], click_ys[kMaxClicks];
     int i = 1;
     for (; i < argc; ++i) {
         const char *a = argv[i];
         if (!strcmp(a, "--")) { ++i; break; }
+        if (!strcmp(a, "--own-window")) { own_window = 1; continue; }
         if (i + 1 >= argc) usage();
         if (!strcmp(a, "--cwd")) cwd = argv[++i];
         else if (!strcmp(a, "--log")) log = argv[++i];
         else if (!strcmp(a, "--timeout-ms")) timeout_ms = atof(argv[++i]);
         else if (!strcmp(a, "--frame-timeout-ms")) frame_timeout_ms = atof(argv[++i]);
         else if (!strcmp(a, "--hold-ms")) hold_ms = atof(argv[++i]);
+        else if (!strcmp(a, "--pause-ms")) pause_ms = atof(argv[++i]);
         else if (!strcmp(a, "--click")) {
-            if (sscanf(argv[++i], "%d,%d", &click_x, &click_y) != 2) usage();
-            click = 1;
+            if (clicks == kMaxClicks || sscanf(argv[++i], "%d,%d", &click_xs[clicks], &click_ys[clicks]) != 2)
+                usage();
+            ++clicks;
         } else usage();
     }
     if (i >= argc) usage();
+    if (clicks) {
+        click = 1;
+        click_x = click_xs[clicks - 1];
+        click_y = click_ys[clicks - 1];
+    }
     char **program = argv + i;
 
     clock_gettime(CLOCK_MONOTONIC, &start_time);
@@ -442,6 +453,15 @@ int main(int argc, char **argv)
             conn, xcb_translate_coordinates(conn, win->id, root, 0, 0), NULL);
         const int ox = origin ? origin->dst_x : 0, oy = origin ? origin->dst_y : 0;
         free(origin);
+        for (int c = 0; c + 1 < clicks; ++c) {
+            /* the clicks before the timed one, each given time to take effect */
+            move_pointer(ox + click_xs[c], oy + click_ys[c]);
+            wait_until(now_ms() + 50);
+            button(1);
+            wait_until(now_ms() + 30);
+            button(0);
+            wait_until(now_ms() + pause_ms);
+        }
         move_pointer(ox + click_x, oy + click_y);
         wait_until(now_ms() + 50); /* a hand rests on the item before it clicks */
         button(1);
@@ -454,12 +474,12 @@ int main(int argc, char **argv)
         const double deadline = click_ms + timeout_ms;
         while (!other && now_ms() < deadline) {
             if (wait_events(deadline - now_ms() < 20 ? deadline - now_ms() : 20) < 0) break;
-            other = first_window_of(0, child, click_ms);
+            other = own_window ? first_window_of(child, 0, click_ms) : first_window_of(0, child, click_ms);
         }
         snprintf(line, sizeof line, " click_at=%d,%d", ox + click_x, oy + click_y);
         if (!other) {
             /* did the program show anything else instead, e.g. a message? */
-            Window *own = first_window_of(child, 0, click_ms);
+            Window *own = own_window ? NULL : first_window_of(child, 0, click_ms);
             status = own ? "click-own-window" : "click-timeout";
         } else {
             wait_frame(other, other->map_ms + frame_timeout_ms);
