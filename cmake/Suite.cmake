@@ -56,6 +56,7 @@ function(add_drill name)
     add_suite_file(${name} ${file} ${name})
   endforeach()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+  set_property(GLOBAL APPEND PROPERTY DRILL_PICTURES ${DRILL_PICTURES})
 endfunction()
 
 # add_launcher(): the launcher program Zembrola at the top of the suite folder, its pictures built in.

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real programs on a virtual X server: the launcher, started in a copy of the laid-out suite folder,
-# starts the soft-sign drill on a left click on menu item 7 and ends; the drill's "х" starts the launcher
-# again and ends. Usage: e2e_launcher.sh <laid-out suite folder>
+# starts a drill on a left click on its menu item (7, the soft sign; 1 and 5, the typed-answer drills) and
+# ends; the drill's "х" starts the launcher again and ends. Usage: e2e_launcher.sh <laid-out suite folder>
 set -eu
 
 suite=$1
@@ -10,7 +10,8 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 command -v Xvfb >/dev/null 2>&1 || skip "no X server can be started: Xvfb is not installed (Debian package xvfb)"
 command -v xdotool >/dev/null 2>&1 || fail "xdotool is not installed (Debian package xdotool; scripts/install-deps)"
-[ -x "$suite/Zembrola" ] && [ -x "$suite/lukrena5/lukrena5" ] || fail "the suite in $suite is not built"
+[ -x "$suite/Zembrola" ] && [ -x "$suite/lukrena5/lukrena5" ] && [ -x "$suite/lukrena/lukrena" ] &&
+    [ -x "$suite/lukrena3/lukrena3" ] || fail "the suite in $suite is not built"
 
 work=$(mktemp -d)
 pids=""
@@ -76,22 +77,28 @@ pids="$pids $launcher"
 window_of Zembrola
 running "$launcher" || fail "the launcher ended before its window showed"
 
-# Menu item 7 (left 1200, top 4575, 3255 x 330): its middle.
-click_at $((1200 + 3255 / 2)) $((4575 + 330 / 2))
-window_of lukrena5
-drill=$(xdotool getwindowpid "$window")
-pids="$pids $drill"
-wait_for "the launcher did not end after starting the drill" ended "$launcher"
-[ "$(readlink "/proc/$drill/cwd")" = "$work/suite" ] || fail "the drill does not run in the suite folder"
-echo "menu item 7 started lukrena5 and the launcher ended"
+# round_trip <item> <top> <width> <drill>: a click on the middle of the menu item (left 1200, 330 high)
+# starts the drill and ends the launcher; the drill's "х" (left 12600, top 100, 375 x 360) starts the
+# launcher again and ends the drill.
+round_trip() {
+    click_at $((1200 + $3 / 2)) $(($2 + 330 / 2))
+    window_of "$4"
+    drill=$(xdotool getwindowpid "$window")
+    pids="$pids $drill"
+    wait_for "the launcher did not end after starting $4" ended "$launcher"
+    [ "$(readlink "/proc/$drill/cwd")" = "$work/suite" ] || fail "$4 does not run in the suite folder"
+    echo "menu item $1 started $4 and the launcher ended"
 
-# The drill's "х" (left 12600, top 100, 375 x 360).
-click_at $((12600 + 375 / 2)) $((100 + 360 / 2))
-window_of Zembrola
-launcher=$(xdotool getwindowpid "$window")
-pids="$pids $launcher"
-wait_for "the drill did not end after starting the launcher" ended "$drill"
-echo "the drill's \"х\" started the launcher again and the drill ended"
+    click_at $((12600 + 375 / 2)) $((100 + 360 / 2))
+    window_of Zembrola
+    launcher=$(xdotool getwindowpid "$window")
+    pids="$pids $launcher"
+    wait_for "$4 did not end after starting the launcher" ended "$drill"
+    echo "the \"х\" of $4 started the launcher again and the drill ended"
+}
+round_trip 7 4575 3255 lukrena5
+round_trip 1 2600 5535 lukrena
+round_trip 5 3915 6015 lukrena3
 
 # The launcher's own "х" (left 13560, top 120, 375 x 360) ends it.
 click_at $((13560 + 375 / 2)) $((120 + 360 / 2))

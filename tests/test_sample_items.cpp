@@ -1,6 +1,6 @@
 // The item files that ship with the suite: every item fits its drill, every right word is a word of the
-// Ukrainian dictionary, and no wrong word that a choice button builds is one (such an item would be
-// ambiguous for a pupil).
+// Ukrainian dictionary, no wrong word that a choice button builds is one (such an item would be ambiguous
+// for a pupil), and the letters that lukrena3 leaves out hold the consonant that alternates.
 #include "FakeRuntime.h"
 #include "drills/Catalogue.h"
 #include "items/ItemTable.h"
@@ -9,12 +9,18 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-const char* const kLetterDrills[] = {"lukrena5", "apostrof", "lukrena2",  "lukrena4", "lukrena10", "lukrena6",
-                                     "lukrena8", "lukrena1", "lukrena14", "prefix",   "podvoenni"};
+const char* const kDrills[] = {"lukrena5", "apostrof", "lukrena2",  "lukrena4", "lukrena10", "lukrena6", "lukrena8",
+                               "lukrena1", "lukrena14", "prefix",   "podvoenni", "lukrena",   "lukrena3"};
+
+// A word holds Ukrainian letters (small, or capital in a name) and the apostrophe only.
+const QString kUkrainianLetters = QStringLiteral("абвгґдеєжзиіїйклмнопрстуфхцчшщьюя'");
+// The consonants that г, к, х alternate with: ж, ч, ш, or з, ц, с.
+const QString kAlternatingConsonants = QStringLiteral("жчшзцс");
 
 // Runs hunspell with the Ukrainian dictionary over the words; `known` picks the words it knows,
 // otherwise the ones it does not.
@@ -72,6 +78,37 @@ std::vector<std::pair<QString, bool>> judgedChoices(const drills::Drill& drill, 
     return choices;
 }
 
+// What an item must hold beyond words of the dictionary. A letter-choice drill: exactly one choice button
+// builds the item's word; the wrong words that the others build go into `wrong`. lukrena3: the missing
+// letters hold the alternating consonant. (lukrena's counts are recounted by the school rules of phonetics
+// in test_letters_and_sounds_items.cpp.)
+void checkItem(const drills::Drill& drill, const QStringList& item, QStringList& wrong)
+{
+    const std::string shown = item.join(u',').toStdString();
+    for (const QChar c : item[0])
+        EXPECT_TRUE(kUkrainianLetters.contains(c.toLower()))
+            << shown << ": U+" << QString::number(c.unicode(), 16).toStdString();
+    if (const auto* missing = std::get_if<typeddrills::MissingLettersValues>(&drill.engine)) {
+        const QString letters = typeddrills::judgeMissingLetters(*missing, item, {}).letters;
+        EXPECT_TRUE(std::any_of(letters.begin(), letters.end(),
+                                [](QChar c) { return kAlternatingConsonants.contains(c); }))
+            << shown << ": the missing letters " << letters.toStdString() << " hold no alternating consonant";
+        return;
+    }
+    if (std::holds_alternative<typeddrills::LettersAndSoundsValues>(drill.engine))
+        return;
+    int rightChoices = 0;
+    for (const auto& [word, isRight] : judgedChoices(drill, item)) {
+        if (isRight) {
+            ++rightChoices;
+            EXPECT_EQ(word, item[0]);
+        } else {
+            wrong << word;
+        }
+    }
+    EXPECT_EQ(rightChoices, 1) << shown << ": no single button builds it";
+}
+
 class SampleItems : public ::testing::TestWithParam<const char*> {};
 
 }  // namespace
@@ -83,7 +120,7 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
     const shell::RunValues& values = definition.run;
     const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill;
 
-    // The real drill loads the laid-out file (Windows-1251) without complaint.
+    // The real drill loads the laid-out file (Windows-1251) and checks every item it may ask.
     FakeRuntime runtime;
     runtime.folder = folder;
     drills::makeDrillWindow(definition, runtime)->load();
@@ -96,16 +133,7 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
     for (int row = 1; row <= values.pickRange; ++row) {
         ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
         const QStringList item = table.row(row);
-        int rightChoices = 0;
-        for (const auto& [word, isRight] : judgedChoices(definition, item)) {
-            if (isRight) {
-                ++rightChoices;
-                EXPECT_EQ(word, item[0]);
-            } else {
-                wrong << word;
-            }
-        }
-        EXPECT_EQ(rightChoices, 1) << item.join(u',').toStdString() << ": no single button builds it";
+        checkItem(definition, item, wrong);
         right << item[0];
     }
     EXPECT_FALSE(table.hasItem(values.pickRange + 1)) << "rows above the pick range are never asked";
@@ -118,5 +146,6 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
         ADD_FAILURE() << "a wrong answer that is a real word: " << word.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Suite, SampleItems, ::testing::ValuesIn(kLetterDrills),
+INSTANTIATE_TEST_SUITE_P(Suite, SampleItems, ::testing::ValuesIn(kDrills),
                          [](const auto& info) { return std::string(info.param); });
+

@@ -3,6 +3,7 @@
 #include "letterdrills/LetterDrill.h"
 #include "platform/Builders.h"
 #include "platform/Pictures.h"
+#include "platform/Twips.h"
 #include "shell/FeedbackLine.h"
 #include "typeddrills/TrimmedAnswer.h"
 
@@ -36,8 +37,9 @@ platform::Label* makeCaption(QWidget* parent, const QString& name, const QRectF&
 
 platform::Picture* makeAnswerPicture(QWidget* parent, const QString& name, const AnswerPicture& values)
 {
+    using platform::kTwipsPerPixel;
     platform::Picture* image = platform::makePicture(
-        parent, name, {values.left, values.top, values.width * 15.0, values.height * 15.0});
+        parent, name, {values.left, values.top, values.width * kTwipsPerPixel, values.height * kTwipsPerPixel});
     image->setPicture(platform::builtInPicture(values.resource, values.width, values.height));
     image->hide();
     return image;
@@ -88,7 +90,8 @@ LettersAndSoundsDrill::LettersAndSoundsDrill(const shell::DrillLooks& looks, con
     Label9 = makeCaption(this, QStringLiteral("Label9"), {6360, 4800, 1785, 735}, QStringLiteral(" звуків:"));
     Text3 = makeCountBox(this, QStringLiteral("Text3"), 8040, values.countLength);
     Label7 = shell::makeFeedbackLine(this, kFeedback);
-    Label10 = platform::makeLabel(this, QStringLiteral("Label10"), {3000, 6840, 8895, 735}, kFeedback.font, kRed, {}, Qt::AlignCenter);
+    Label10 = platform::makeLabel(this, QStringLiteral("Label10"), {3000, 6840, 8895, 735}, kFeedback.font, kRed, {},
+                                  Qt::AlignCenter);
     Image1 = makeAnswerPicture(this, QStringLiteral("Image1"), values.wrongPicture);
     Image2 = makeAnswerPicture(this, QStringLiteral("Image2"), values.rightPicture);
 
