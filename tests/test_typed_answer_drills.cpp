@@ -48,10 +48,17 @@ void pressEnter()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
+// What the pupil clicks at a button's place is the button: nothing of the drill lies in front of it.
+void expectInFront(const QWidget& window, QWidget* button)
+{
+    EXPECT_EQ(window.childAt(button->geometry().center()), button) << button->objectName().toStdString();
+}
+
 // The result button, shown after the last check, starts the launcher and ends the drill.
 void expectReturnFromResultButton(shell::DrillWindow& w, FakeRuntime& runtime)
 {
     ASSERT_TRUE(w.Command1->hasFocus());
+    expectInFront(w, w.Command1);
     click(w.Command1);
     ASSERT_EQ(runtime.started.size(), 1);
     EXPECT_TRUE(runtime.started[0].endsWith(platform::programFileName(QStringLiteral("Zembrola"))));
@@ -518,6 +525,32 @@ TEST(TypedAnswerDrills, BadItemsAreNamedWhenTheFileIsLoaded)
     for (const auto& c : unchecked) {
         LetterDrillHarness<shell::DrillWindow> drill(c.drill, repeated(c.asked, 49) + QString::fromUtf8(c.above));
         EXPECT_TRUE(drill.runtime.errors.isEmpty()) << c.above;
+    }
+}
+
+// Every button lies in front of the labels around it, also when the verdict lines hold text, and takes
+// the pupil's click.
+TEST(TypedAnswerDrills, ButtonsLieInFrontOfTheLabels)
+{
+    const struct {
+        const QString& drill;
+        const char* item;
+    } drills[] = {{kLukrena, "кіт,3,3"}, {kLukrena3, "ніжка,2"}};
+    for (const auto& d : drills) {
+        SCOPED_TRACE(d.drill.toStdString());
+        LetterDrillHarness<shell::DrillWindow> drill(d.drill, repeated(d.item, 49));
+        shell::DrillWindow& w = drill.w();
+        expectInFront(w, w.Command2);
+        click(w.Command2);
+        expectInFront(w, w.Command7);
+        for (const char* box : {"Text1", "Text3"}) {
+            if (auto* text = drill.control<platform::TextBox>(box))
+                retype(text, QStringLiteral("1"));
+        }
+        expectInFront(w, w.Command6);
+        click(w.Command6);
+        EXPECT_EQ(w.Label20->caption(), QStringLiteral("1"));
+        expectInFront(w, w.Command3);
     }
 }
 

@@ -92,6 +92,8 @@ LettersAndSoundsDrill::LettersAndSoundsDrill(const shell::DrillLooks& looks, con
     Label7 = shell::makeFeedbackLine(this, kFeedback);
     Label10 = platform::makeLabel(this, QStringLiteral("Label10"), {3000, 6840, 8895, 735}, kFeedback.font, kRed, {},
                                   Qt::AlignCenter);
+    // The second verdict line runs behind "Старт" and takes no click from it.
+    Label10->lower();
     Image1 = makeAnswerPicture(this, QStringLiteral("Image1"), values.wrongPicture);
     Image2 = makeAnswerPicture(this, QStringLiteral("Image2"), values.rightPicture);
 
