@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,23 @@ std::vector<std::pair<QString, bool>> judgedChoices(const drills::Drill& drill, 
 
 class SampleItems : public ::testing::TestWithParam<const char*> {};
 
+const struct PictureDrill {
+    const char* name;
+    int options;
+} kPictureDrills[] = {{"spilnokorenevi", 4}, {"sinonim", 4}, {"antonim", 4}, {"frazeolog", 3}};
+
+// The words of an option text ("бити по м'ячу", "день – ніч"): runs of letters, apostrophes and hyphens.
+QStringList wordsOf(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral(R"([\p{L}'-]*\p{L})"));
+    QStringList words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text))
+        words << match.captured();
+    return words;
+}
+
+class PictureSampleItems : public ::testing::TestWithParam<PictureDrill> {};
+
 }  // namespace
 
 TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
@@ -120,3 +138,52 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
 
 INSTANTIATE_TEST_SUITE_P(Suite, SampleItems, ::testing::ValuesIn(kLetterDrills),
                          [](const auto& info) { return std::string(info.param); });
+
+// The sample items of the picture-choice drills: every record fits (the right number of options, each a
+// text, and one answer number among them), they fill the pick range, and every word is spelled right in
+// Cyrillic letters.
+TEST_P(PictureSampleItems, FillThePickRangeWithWellSpelledOptions)
+{
+    const QString drill = QString::fromUtf8(GetParam().name);
+    const int options = GetParam().options;
+    const drills::Drill& definition = drills::findDrill(drill);
+    const shell::RunValues& values = definition.run;
+    const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill;
+
+    // The real drill loads the laid-out file (Windows-1251) and its marker pictures without complaint.
+    FakeRuntime runtime;
+    runtime.folder = folder;
+    drills::makeDrillWindow(definition, runtime)->load();
+    EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+
+    QStringList answers;
+    for (int option = 1; option <= options; ++option)
+        answers << QString::number(option);
+    const items::ItemTable table = items::loadItemFile(folder + values.itemFile, options + 1, options + 1);
+    QStringList words;
+    QSet<QString> records;
+    for (int row = 1; row <= values.pickRange; ++row) {
+        ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
+        const QStringList item = table.row(row);
+        const QString record = item.join(u',');
+        EXPECT_TRUE(answers.contains(item[options])) << record.toStdString();
+        for (int option = 0; option < options; ++option) {
+            EXPECT_FALSE(item[option].isEmpty()) << record.toStdString();
+            words << wordsOf(item[option]);
+        }
+        EXPECT_FALSE(records.contains(record)) << "asked twice: " << record.toStdString();
+        records.insert(record);
+    }
+    EXPECT_FALSE(table.hasItem(values.pickRange + 1)) << "rows above the pick range are never asked";
+
+    for (const QString& word : words) {
+        EXPECT_TRUE(std::all_of(word.begin(), word.end(), [](QChar letter) {
+            return !letter.isLetter() || letter.script() == QChar::Script_Cyrillic;
+        })) << "a letter that is not Cyrillic in " << word.toStdString();
+    }
+    for (const QString& word : hunspell(words, false) - allowances(drill))
+        ADD_FAILURE() << "not in the dictionary: " << word.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, PictureSampleItems, ::testing::ValuesIn(kPictureDrills),
+                         [](const auto& info) { return std::string(info.param.name); });
