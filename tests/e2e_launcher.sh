@@ -80,41 +80,42 @@ pids="$pids $launcher"
 window_of Zembrola
 running "$launcher" || fail "the launcher ended before its window showed"
 
-# Menu item 7 (left 1200, top 4575, 3255 x 330): its middle.
-click_at $((1200 + 3255 / 2)) $((4575 + 330 / 2))
-window_of lukrena5
-drill=$(xdotool getwindowpid "$window")
-pids="$pids $drill"
-wait_for "the launcher did not end after starting the drill" ended "$launcher"
+# start_drill <item top> <item width> <drill>: a left click in the middle of the menu item (left 1200,
+# 330 high) starts the drill, and the launcher ends.
+start_drill() {
+    click_at $((1200 + $2 / 2)) $(($1 + 330 / 2))
+    window_of "$3"
+    drill=$(xdotool getwindowpid "$window")
+    pids="$pids $drill"
+    wait_for "the launcher did not end after starting $3" ended "$launcher"
+}
+# back_to_launcher <close left> <close top> <drill>: the drill's "х" (375 x 360) starts the launcher again,
+# and the drill ends.
+back_to_launcher() {
+    click_at $(($1 + 375 / 2)) $(($2 + 360 / 2))
+    window_of Zembrola
+    launcher=$(xdotool getwindowpid "$window")
+    pids="$pids $launcher"
+    wait_for "$3 did not end after starting the launcher" ended "$drill"
+}
+
+# Menu item 7 (top 4575, 3255 wide).
+start_drill 4575 3255 lukrena5
 [ "$(readlink "/proc/$drill/cwd")" = "$work/suite" ] || fail "the drill does not run in the suite folder"
 echo "menu item 7 started lukrena5 and the launcher ended"
-
-# The drill's "х" (left 12600, top 100, 375 x 360).
-click_at $((12600 + 375 / 2)) $((100 + 360 / 2))
-window_of Zembrola
-launcher=$(xdotool getwindowpid "$window")
-pids="$pids $launcher"
-wait_for "the drill did not end after starting the launcher" ended "$drill"
+back_to_launcher 12600 100 lukrena5
 echo "the drill's \"х\" started the launcher again and the drill ended"
 
 # picture_drill <menu item> <item top> <item width> <drill> <"Старт" left> <"Старт" top> <marker left> <marker top>:
-# the menu item starts the drill; "Старт" (1815 x 615), a click on the first marker button (855 x 855) and
-# the drill's "х" (left 12600, top 120, 375 x 360) bring the pupil back to the launcher.
+# the menu item starts the drill, which takes "Старт" (1815 x 615) and a pick on its first marker button
+# (855 x 855); its "х" (left 12600, top 120) returns to the launcher.
 picture_drill() {
-    click_at $((1200 + $3 / 2)) $(($2 + 330 / 2))
-    window_of "$4"
-    drill=$(xdotool getwindowpid "$window")
-    pids="$pids $drill"
-    wait_for "the launcher did not end after starting $4" ended "$launcher"
+    start_drill "$2" "$3" "$4"
     click_at $(($5 + 1815 / 2)) $(($6 + 615 / 2))
     click_at $(($7 + 855 / 2)) $(($8 + 855 / 2))
     sleep 0.3
     running "$drill" || fail "$4 ended after a pick"
-    click_at $((12600 + 375 / 2)) $((120 + 360 / 2))
-    window_of Zembrola
-    launcher=$(xdotool getwindowpid "$window")
-    pids="$pids $launcher"
-    wait_for "$4 did not end after starting the launcher" ended "$drill"
+    back_to_launcher 12600 120 "$4"
     echo "menu item $1 started $4, which took a pick and returned to the launcher"
 }
 picture_drill 13 6960 1695 sinonim 5700 6840 1200 3720

@@ -418,10 +418,7 @@ TEST(PictureChoiceDrills, WholeRunFromStartToTheLauncher)
             EXPECT_EQ(asked.size(), d.items);  // every item of the pick range once
         EXPECT_EQ(w.Label11->caption(), QString::number(d.limit));
         click(w.Command1);
-        ASSERT_EQ(drill.runtime.started.size(), 1);
-        EXPECT_EQ(drill.runtime.started[0],
-                  QDir(drill.suite.path()).filePath(platform::programFileName(QStringLiteral("Zembrola"))));
-        EXPECT_EQ(drill.runtime.ends, 1);
+        drill.expectBackAtTheLauncher();
         EXPECT_TRUE(drill.runtime.errors.isEmpty());
     }
 }

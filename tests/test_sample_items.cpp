@@ -73,6 +73,18 @@ std::vector<std::pair<QString, bool>> judgedChoices(const drills::Drill& drill, 
     return choices;
 }
 
+// The drill's folder in the laid-out suite, where the real drill loads its item file (Windows-1251) and
+// the other files of its folder without complaint.
+QString loadedDrillFolder(const drills::Drill& drill)
+{
+    const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill.looks.name;
+    FakeRuntime runtime;
+    runtime.folder = folder;
+    drills::makeDrillWindow(drill, runtime)->load();
+    EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+    return folder;
+}
+
 class SampleItems : public ::testing::TestWithParam<const char*> {};
 
 const struct PictureDrill {
@@ -99,13 +111,7 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
     const QString drill = QString::fromUtf8(GetParam());
     const drills::Drill& definition = drills::findDrill(drill);
     const shell::RunValues& values = definition.run;
-    const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill;
-
-    // The real drill loads the laid-out file (Windows-1251) without complaint.
-    FakeRuntime runtime;
-    runtime.folder = folder;
-    drills::makeDrillWindow(definition, runtime)->load();
-    EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+    const QString folder = loadedDrillFolder(definition);
 
     const items::ItemTable table = items::loadItemFile(folder + values.itemFile, values.fields,
                                                        std::max(values.fields, values.columns));
@@ -148,13 +154,7 @@ TEST_P(PictureSampleItems, FillThePickRangeWithWellSpelledOptions)
     const int options = GetParam().options;
     const drills::Drill& definition = drills::findDrill(drill);
     const shell::RunValues& values = definition.run;
-    const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill;
-
-    // The real drill loads the laid-out file (Windows-1251) and its marker pictures without complaint.
-    FakeRuntime runtime;
-    runtime.folder = folder;
-    drills::makeDrillWindow(definition, runtime)->load();
-    EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+    const QString folder = loadedDrillFolder(definition);
 
     QStringList answers;
     for (int option = 1; option <= options; ++option)
