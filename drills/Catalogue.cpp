@@ -39,6 +39,8 @@ std::unique_ptr<shell::DrillWindow> makeDrillWindow(const Drill& drill, platform
                 return std::make_unique<typeddrills::LettersAndSoundsDrill>(drill.looks, drill.run, values, runtime);
             else if constexpr (std::is_same_v<Values, typeddrills::MissingLettersValues>)
                 return std::make_unique<typeddrills::MissingLettersDrill>(drill.looks, drill.run, values, runtime);
+            else if constexpr (std::is_same_v<Values, picturedrills::PictureChoiceValues>)
+                return std::make_unique<picturedrills::PictureChoiceDrill>(drill.looks, drill.run, values, runtime);
             else
                 throw platform::RunError(
                     QStringLiteral("Вправа «%1» ще не входить до набору.").arg(drill.looks.name));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -78,6 +79,18 @@ std::vector<std::pair<QString, bool>> judgedChoices(const drills::Drill& drill, 
     return choices;
 }
 
+// The drill's folder in the laid-out suite, where the real drill loads its item file (Windows-1251) and
+// the other files of its folder without complaint.
+QString loadedDrillFolder(const drills::Drill& drill)
+{
+    const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill.looks.name;
+    FakeRuntime runtime;
+    runtime.folder = folder;
+    drills::makeDrillWindow(drill, runtime)->load();
+    EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+    return folder;
+}
+
 // What an item must hold beyond words of the dictionary. A letter-choice drill: exactly one choice button
 // builds the item's word; the wrong words that the others build go into `wrong`. lukrena3: the missing
 // letters hold the alternating consonant. (lukrena's counts are recounted by the school rules of phonetics
@@ -111,6 +124,23 @@ void checkItem(const drills::Drill& drill, const QStringList& item, QStringList&
 
 class SampleItems : public ::testing::TestWithParam<const char*> {};
 
+const struct PictureDrill {
+    const char* name;
+    int options;
+} kPictureDrills[] = {{"spilnokorenevi", 4}, {"sinonim", 4}, {"antonim", 4}, {"frazeolog", 3}};
+
+// The words of an option text ("бити по м'ячу", "день – ніч"): runs of letters, apostrophes and hyphens.
+QStringList wordsOf(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral(R"([\p{L}'-]*\p{L})"));
+    QStringList words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text))
+        words << match.captured();
+    return words;
+}
+
+class PictureSampleItems : public ::testing::TestWithParam<PictureDrill> {};
+
 }  // namespace
 
 TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
@@ -118,13 +148,7 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
     const QString drill = QString::fromUtf8(GetParam());
     const drills::Drill& definition = drills::findDrill(drill);
     const shell::RunValues& values = definition.run;
-    const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill;
-
-    // The real drill loads the laid-out file (Windows-1251) and checks every item it may ask.
-    FakeRuntime runtime;
-    runtime.folder = folder;
-    drills::makeDrillWindow(definition, runtime)->load();
-    EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+    const QString folder = loadedDrillFolder(definition);
 
     const items::ItemTable table = items::loadItemFile(folder + values.itemFile, values.fields,
                                                        std::max(values.fields, values.columns));
@@ -149,3 +173,45 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
 INSTANTIATE_TEST_SUITE_P(Suite, SampleItems, ::testing::ValuesIn(kDrills),
                          [](const auto& info) { return std::string(info.param); });
 
+// The sample items of the picture-choice drills: every record fits (the right number of options, each a
+// text, and one answer number among them), they fill the pick range, and every word is spelled right in
+// Cyrillic letters.
+TEST_P(PictureSampleItems, FillThePickRangeWithWellSpelledOptions)
+{
+    const QString drill = QString::fromUtf8(GetParam().name);
+    const int options = GetParam().options;
+    const drills::Drill& definition = drills::findDrill(drill);
+    const shell::RunValues& values = definition.run;
+    const QString folder = loadedDrillFolder(definition);
+
+    QStringList answers;
+    for (int option = 1; option <= options; ++option)
+        answers << QString::number(option);
+    const items::ItemTable table = items::loadItemFile(folder + values.itemFile, options + 1, options + 1);
+    QStringList words;
+    QSet<QString> records;
+    for (int row = 1; row <= values.pickRange; ++row) {
+        ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
+        const QStringList item = table.row(row);
+        const QString record = item.join(u',');
+        EXPECT_TRUE(answers.contains(item[options])) << record.toStdString();
+        for (int option = 0; option < options; ++option) {
+            EXPECT_FALSE(item[option].isEmpty()) << record.toStdString();
+            words << wordsOf(item[option]);
+        }
+        EXPECT_FALSE(records.contains(record)) << "asked twice: " << record.toStdString();
+        records.insert(record);
+    }
+    EXPECT_FALSE(table.hasItem(values.pickRange + 1)) << "rows above the pick range are never asked";
+
+    for (const QString& word : words) {
+        EXPECT_TRUE(std::all_of(word.begin(), word.end(), [](QChar letter) {
+            return !letter.isLetter() || letter.script() == QChar::Script_Cyrillic;
+        })) << "a letter that is not Cyrillic in " << word.toStdString();
+    }
+    for (const QString& word : hunspell(words, false) - allowances(drill))
+        ADD_FAILURE() << "not in the dictionary: " << word.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, PictureSampleItems, ::testing::ValuesIn(kPictureDrills),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -54,15 +54,15 @@ void expectInFront(const QWidget& window, QWidget* button)
     EXPECT_EQ(window.childAt(button->geometry().center()), button) << button->objectName().toStdString();
 }
 
-// The result button, shown after the last check, starts the launcher and ends the drill.
-void expectReturnFromResultButton(shell::DrillWindow& w, FakeRuntime& runtime)
+// The result button, shown after the last check and in front of everything, returns to the launcher.
+template <typename Harness>
+void expectReturnFromResultButton(Harness& drill)
 {
+    shell::DrillWindow& w = *drill.window;
     ASSERT_TRUE(w.Command1->hasFocus());
     expectInFront(w, w.Command1);
     click(w.Command1);
-    ASSERT_EQ(runtime.started.size(), 1);
-    EXPECT_TRUE(runtime.started[0].endsWith(platform::programFileName(QStringLiteral("Zembrola"))));
-    EXPECT_EQ(runtime.ends, 1);
+    drill.expectBackAtTheLauncher();
 }
 
 // ---- lukrena
@@ -302,7 +302,7 @@ TEST(LettersAndSoundsDrill, WholeRunEndsWithTheResultButton)
     EXPECT_EQ(w.Label19->caption(), QStringLiteral("15"));
     EXPECT_EQ(w.Label20->caption(), QStringLiteral("15"));
     EXPECT_EQ(w.Label17->caption(), QStringLiteral("6"));  // 15 * 11 / 30 = 5.5: halves to the even 6
-    expectReturnFromResultButton(w, drill.runtime);
+    expectReturnFromResultButton(drill);
 }
 
 // Each question splits its word around the box: 950 twips a letter before it, the box 3285 wide, 850 a
@@ -479,7 +479,7 @@ TEST(MissingLettersDrill, WholeRunEndsWithTheResultButton)
     EXPECT_EQ(w.Label20->caption(), QStringLiteral("15"));
     EXPECT_EQ(w.Label17->caption(), QStringLiteral("6"));
     EXPECT_TRUE(drill.runtime.messages.empty());
-    expectReturnFromResultButton(w, drill.runtime);
+    expectReturnFromResultButton(drill);
 }
 
 // Bad input in the rows that can be asked is named at load with its file and record, and the program ends;
@@ -578,7 +578,7 @@ TEST(TypedAnswerDrills, TooFewItemsEndTheRunEarly)
         }
         EXPECT_FALSE(w.Command3->isVisible());
         EXPECT_TRUE(drill.runtime.errors.isEmpty());
-        expectReturnFromResultButton(w, drill.runtime);
+        expectReturnFromResultButton(drill);
 
         LetterDrillHarness<shell::DrillWindow> empty(d.drill, QStringLiteral("\n"));
         EXPECT_TRUE(empty.runtime.errors.isEmpty());
