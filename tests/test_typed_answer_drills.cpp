@@ -65,6 +65,22 @@ void expectReturnFromResultButton(Harness& drill)
     drill.expectBackAtTheLauncher();
 }
 
+// Either typed-answer drill, seen as the shell's window.
+struct AnyTypedDrill : LetterDrillHarness<shell::DrillWindow> {
+    using LetterDrillHarness::LetterDrillHarness;
+    // The pupil types the text into every answer box of the drill and presses "Перевірка", which lies in
+    // front of everything.
+    void answerAndCheck(const QString& text)
+    {
+        for (const char* box : {"Text1", "Text3"}) {
+            if (auto* typed = control<platform::TextBox>(box))
+                retype(typed, text);
+        }
+        expectInFront(w(), w().Command6);
+        click(w().Command6);
+    }
+};
+
 // ---- lukrena
 
 using LettersAndSounds = LetterDrillHarness<LettersAndSoundsDrill>;
@@ -509,7 +525,7 @@ TEST(TypedAnswerDrills, BadItemsAreNamedWhenTheFileIsLoaded)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.items);
-        LetterDrillHarness<shell::DrillWindow> drill(c.drill, QString::fromUtf8(c.items));
+        AnyTypedDrill drill(c.drill, QString::fromUtf8(c.items));
         ASSERT_EQ(drill.runtime.errors.size(), 1);
         const QString& error = drill.runtime.errors[0];
         EXPECT_TRUE(error.contains(QStringLiteral("bukva.txt"))) << error.toStdString();
@@ -523,7 +539,7 @@ TEST(TypedAnswerDrills, BadItemsAreNamedWhenTheFileIsLoaded)
         const char* above;
     } unchecked[] = {{kLukrena, "кіт,3,3", "кіт,x,3\n"}, {kLukrena3, "ніжка,2", "ні,1\n"}};
     for (const auto& c : unchecked) {
-        LetterDrillHarness<shell::DrillWindow> drill(c.drill, repeated(c.asked, 49) + QString::fromUtf8(c.above));
+        AnyTypedDrill drill(c.drill, repeated(c.asked, 49) + QString::fromUtf8(c.above));
         EXPECT_TRUE(drill.runtime.errors.isEmpty()) << c.above;
     }
 }
@@ -538,17 +554,12 @@ TEST(TypedAnswerDrills, ButtonsLieInFrontOfTheLabels)
     } drills[] = {{kLukrena, "кіт,3,3"}, {kLukrena3, "ніжка,2"}};
     for (const auto& d : drills) {
         SCOPED_TRACE(d.drill.toStdString());
-        LetterDrillHarness<shell::DrillWindow> drill(d.drill, repeated(d.item, 49));
+        AnyTypedDrill drill(d.drill, repeated(d.item, 49));
         shell::DrillWindow& w = drill.w();
         expectInFront(w, w.Command2);
         click(w.Command2);
         expectInFront(w, w.Command7);
-        for (const char* box : {"Text1", "Text3"}) {
-            if (auto* text = drill.control<platform::TextBox>(box))
-                retype(text, QStringLiteral("1"));
-        }
-        expectInFront(w, w.Command6);
-        click(w.Command6);
+        drill.answerAndCheck(QStringLiteral("1"));
         EXPECT_EQ(w.Label20->caption(), QStringLiteral("1"));
         expectInFront(w, w.Command3);
     }
@@ -564,15 +575,11 @@ TEST(TypedAnswerDrills, TooFewItemsEndTheRunEarly)
     } drills[] = {{kLukrena, "кіт,3,3\nсир,3,3\n"}, {kLukrena3, "ніжка,2\nручка,3\n"}};
     for (const auto& d : drills) {
         SCOPED_TRACE(d.drill.toStdString());
-        LetterDrillHarness<shell::DrillWindow> drill(d.drill, QString::fromUtf8(d.items));
+        AnyTypedDrill drill(d.drill, QString::fromUtf8(d.items));
         shell::DrillWindow& w = drill.w();
         click(w.Command2);
         for (int question = 1; question <= 2; ++question) {
-            for (const char* box : {"Text1", "Text3"}) {
-                if (auto* text = drill.control<platform::TextBox>(box))
-                    retype(text, QStringLiteral("3"));
-            }
-            click(w.Command6);
+            drill.answerAndCheck(QStringLiteral("3"));
             if (question < 2)
                 click(w.Command3);
         }
@@ -580,7 +587,7 @@ TEST(TypedAnswerDrills, TooFewItemsEndTheRunEarly)
         EXPECT_TRUE(drill.runtime.errors.isEmpty());
         expectReturnFromResultButton(drill);
 
-        LetterDrillHarness<shell::DrillWindow> empty(d.drill, QStringLiteral("\n"));
+        AnyTypedDrill empty(d.drill, QStringLiteral("\n"));
         EXPECT_TRUE(empty.runtime.errors.isEmpty());
         click(empty.w().Command2);
         ASSERT_EQ(empty.runtime.errors.size(), 1);
