@@ -5,6 +5,8 @@
 #include "shell/DrillLooks.h"
 #include "shell/DrillRun.h"
 #include "shell/DrillWindow.h"
+#include "typeddrills/IdiomMatchingDrill.h"
+#include "typeddrills/WordStructureDrill.h"
 
 #include <memory>
 #include <variant>
@@ -15,7 +17,8 @@
 namespace drills {
 
 // The engine of a drill with its values; nothing for a drill whose engine is not part of the suite yet.
-using Engine = std::variant<std::monostate, letterdrills::WordGapValues, letterdrills::AnswerBoxValues>;
+using Engine = std::variant<std::monostate, letterdrills::WordGapValues, letterdrills::AnswerBoxValues,
+                            typeddrills::WordStructureValues, typeddrills::IdiomMatchingValues>;
 
 struct Drill {
     shell::DrillLooks looks;
