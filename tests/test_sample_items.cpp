@@ -4,9 +4,11 @@
 #include "FakeRuntime.h"
 #include "drills/Catalogue.h"
 #include "items/ItemTable.h"
+#include "typeddrills/IdiomMatchingDrill.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -120,3 +122,54 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
 
 INSTANTIATE_TEST_SUITE_P(Suite, SampleItems, ::testing::ValuesIn(kLetterDrills),
                          [](const auto& info) { return std::string(info.param); });
+
+// The matching drills: every record of the pick range fills its row and passes the drill's own check at
+// load (the key, and for lukrena9 both pictures, found through the suite folder as the current folder);
+// each key uses each of its four characters once; every idiom and meaning is Ukrainian, in the
+// dictionary, and fits the one line of its label.
+TEST(SampleItems, MatchingDrillsAskWholeAnswerKeysOfGoodWords)
+{
+    const struct {
+        const char* drill;
+        const char* keyCharacters;
+    } drills[] = {{"lukrena9", "абвг"}, {"frazeologizm", "1234"}};
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(SUITE_BUILD_DIR));
+    for (const auto& d : drills) {
+        SCOPED_TRACE(d.drill);
+        const drills::Drill& definition = drills::findDrill(QString::fromUtf8(d.drill));
+        FakeRuntime runtime;
+        runtime.folder = QStringLiteral(SUITE_BUILD_DIR "/") + QString::fromUtf8(d.drill);
+        const std::unique_ptr<shell::DrillWindow> window = drills::makeDrillWindow(definition, runtime);
+        window->load();
+        EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+
+        const shell::RunValues& values = definition.run;
+        const items::ItemTable& table = window->run().table();
+        const auto* idioms = dynamic_cast<const typeddrills::IdiomMatchingDrill*>(window.get());
+        const int keyColumn = idioms ? 9 : 2;
+        QStringList texts;
+        for (int row = 1; row <= values.pickRange; ++row) {
+            ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
+            QString key = table.cell(row, keyColumn);
+            std::sort(key.begin(), key.end());
+            EXPECT_EQ(key, QString::fromUtf8(d.keyCharacters)) << "row " << row;
+            for (int field = 1; idioms && field <= 8; ++field) {
+                const QString text = table.cell(row, field);
+                texts << text;
+                const platform::Label* label = idioms->labels()[std::size_t(field - 1)];
+                const QString line = QStringLiteral("4. ") + text;
+                EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(line), label->width())
+                    << line.toStdString() << " does not fit its line";
+                for (const QChar c : text) {
+                    EXPECT_TRUE(!c.isLetter() || c.script() == QChar::Script_Cyrillic)
+                        << text.toStdString() << ": a letter that is not Cyrillic";
+                }
+            }
+        }
+        EXPECT_FALSE(table.hasItem(values.pickRange + 1)) << "rows above the pick range are never asked";
+        for (const QString& word : hunspell(texts, false) - allowances(QString::fromUtf8(d.drill)))
+            ADD_FAILURE() << "not in the dictionary: " << word.toStdString();
+    }
+    QDir::setCurrent(previous);
+}

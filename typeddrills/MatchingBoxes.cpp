@@ -23,10 +23,10 @@ std::optional<QString> keyProblem(const QString& key, bool readAsNumber)
 {
     if (key.size() == kMatchingBoxes)
         return std::nullopt;
-    QString problem = QStringLiteral("ключ відповіді «%1» має складатися з %2 символів, по одному на кожне поле "
-                                     "відповіді, а символів у ньому: %3.")
+    static_assert(kMatchingBoxes == 4, "the message counts four boxes");
+    QString problem = QStringLiteral("ключ відповіді «%1» має складатися з чотирьох символів, по одному на кожне "
+                                     "поле відповіді, а символів у ньому: %2.")
                           .arg(key)
-                          .arg(kMatchingBoxes)
                           .arg(key.size());
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     if (readAsNumber && key.size() < kMatchingBoxes && digits.match(key).hasMatch()) {
