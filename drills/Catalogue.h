@@ -2,6 +2,7 @@
 
 #include "letterdrills/AnswerBoxDrill.h"
 #include "letterdrills/WordGapDrill.h"
+#include "picturedrills/PictureChoiceDrill.h"
 #include "shell/DrillLooks.h"
 #include "shell/DrillRun.h"
 #include "shell/DrillWindow.h"
@@ -18,7 +19,8 @@ namespace drills {
 
 // The engine of a drill with its values; nothing for a drill whose engine is not part of the suite yet.
 using Engine = std::variant<std::monostate, letterdrills::WordGapValues, letterdrills::AnswerBoxValues,
-                            typeddrills::WordStructureValues, typeddrills::IdiomMatchingValues>;
+                            picturedrills::PictureChoiceValues, typeddrills::WordStructureValues,
+                            typeddrills::IdiomMatchingValues>;
 
 struct Drill {
     shell::DrillLooks looks;

@@ -527,9 +527,7 @@ TEST(MatchingDrills, WholeRunOfTwentyQuestions)
         EXPECT_EQ(w.Label17->caption(), QStringLiteral("6"));  // 10 x 11 / 20 = 5.5, to the even 6
         EXPECT_EQ(w.Label11->caption(), QStringLiteral("20"));
         click(w.Command1);
-        ASSERT_EQ(drill.runtime.started.size(), 1);
-        EXPECT_TRUE(drill.runtime.started[0].endsWith(platform::programFileName(QStringLiteral("Zembrola"))));
-        EXPECT_EQ(drill.runtime.ends, 1);
+        drill.expectBackAtTheLauncher();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -74,7 +75,36 @@ std::vector<std::pair<QString, bool>> judgedChoices(const drills::Drill& drill, 
     return choices;
 }
 
+// The drill's folder in the laid-out suite, where the real drill loads its item file (Windows-1251) and
+// the other files of its folder without complaint.
+QString loadedDrillFolder(const drills::Drill& drill)
+{
+    const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill.looks.name;
+    FakeRuntime runtime;
+    runtime.folder = folder;
+    drills::makeDrillWindow(drill, runtime)->load();
+    EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+    return folder;
+}
+
 class SampleItems : public ::testing::TestWithParam<const char*> {};
+
+const struct PictureDrill {
+    const char* name;
+    int options;
+} kPictureDrills[] = {{"spilnokorenevi", 4}, {"sinonim", 4}, {"antonim", 4}, {"frazeolog", 3}};
+
+// The words of an option text ("бити по м'ячу", "день – ніч"): runs of letters, apostrophes and hyphens.
+QStringList wordsOf(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral(R"([\p{L}'-]*\p{L})"));
+    QStringList words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text))
+        words << match.captured();
+    return words;
+}
+
+class PictureSampleItems : public ::testing::TestWithParam<PictureDrill> {};
 
 }  // namespace
 
@@ -83,13 +113,7 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
     const QString drill = QString::fromUtf8(GetParam());
     const drills::Drill& definition = drills::findDrill(drill);
     const shell::RunValues& values = definition.run;
-    const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill;
-
-    // The real drill loads the laid-out file (Windows-1251) without complaint.
-    FakeRuntime runtime;
-    runtime.folder = folder;
-    drills::makeDrillWindow(definition, runtime)->load();
-    EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+    const QString folder = loadedDrillFolder(definition);
 
     const items::ItemTable table = items::loadItemFile(folder + values.itemFile, values.fields,
                                                        std::max(values.fields, values.columns));
@@ -123,52 +147,92 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
 INSTANTIATE_TEST_SUITE_P(Suite, SampleItems, ::testing::ValuesIn(kLetterDrills),
                          [](const auto& info) { return std::string(info.param); });
 
-// The matching drills: every record of the pick range fills its row and passes the drill's own check at
-// load (the key, and for lukrena9 both pictures, found through the suite folder as the current folder);
-// each key uses each of its four characters once; every idiom and meaning is Ukrainian, in the
-// dictionary, and fits the one line of its label.
-TEST(SampleItems, MatchingDrillsAskWholeAnswerKeysOfGoodWords)
+// The sample items of the picture-choice drills: every record fits (the right number of options, each a
+// text, and one answer number among them), they fill the pick range, and every word is spelled right in
+// Cyrillic letters.
+TEST_P(PictureSampleItems, FillThePickRangeWithWellSpelledOptions)
+{
+    const QString drill = QString::fromUtf8(GetParam().name);
+    const int options = GetParam().options;
+    const drills::Drill& definition = drills::findDrill(drill);
+    const shell::RunValues& values = definition.run;
+    const QString folder = loadedDrillFolder(definition);
+
+    QStringList answers;
+    for (int option = 1; option <= options; ++option)
+        answers << QString::number(option);
+    const items::ItemTable table = items::loadItemFile(folder + values.itemFile, options + 1, options + 1);
+    QStringList words;
+    QSet<QString> records;
+    for (int row = 1; row <= values.pickRange; ++row) {
+        ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
+        const QStringList item = table.row(row);
+        const QString record = item.join(u',');
+        EXPECT_TRUE(answers.contains(item[options])) << record.toStdString();
+        for (int option = 0; option < options; ++option) {
+            EXPECT_FALSE(item[option].isEmpty()) << record.toStdString();
+            words << wordsOf(item[option]);
+        }
+        EXPECT_FALSE(records.contains(record)) << "asked twice: " << record.toStdString();
+        records.insert(record);
+    }
+    EXPECT_FALSE(table.hasItem(values.pickRange + 1)) << "rows above the pick range are never asked";
+
+    for (const QString& word : words) {
+        EXPECT_TRUE(std::all_of(word.begin(), word.end(), [](QChar letter) {
+            return !letter.isLetter() || letter.script() == QChar::Script_Cyrillic;
+        })) << "a letter that is not Cyrillic in " << word.toStdString();
+    }
+    for (const QString& word : hunspell(words, false) - allowances(drill))
+        ADD_FAILURE() << "not in the dictionary: " << word.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, PictureSampleItems, ::testing::ValuesIn(kPictureDrills),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The sample items of the matching drills: they fill the pick range and pass the drill's own check at load
+// (a key of four characters, and for lukrena9 both pictures, found with the suite folder as the current
+// folder); each key uses each of its four characters once; every idiom and meaning fits the one line of
+// its label and is spelled right in Cyrillic letters.
+TEST(SampleItems, MatchingDrillsAskWholeKeysOfWellSpelledIdioms)
 {
     const struct {
         const char* drill;
+        int keyColumn;
         const char* keyCharacters;
-    } drills[] = {{"lukrena9", "абвг"}, {"frazeologizm", "1234"}};
+    } drills[] = {{"lukrena9", 2, "абвг"}, {"frazeologizm", 9, "1234"}};
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(SUITE_BUILD_DIR));
     for (const auto& d : drills) {
         SCOPED_TRACE(d.drill);
         const drills::Drill& definition = drills::findDrill(QString::fromUtf8(d.drill));
-        FakeRuntime runtime;
-        runtime.folder = QStringLiteral(SUITE_BUILD_DIR "/") + QString::fromUtf8(d.drill);
-        const std::unique_ptr<shell::DrillWindow> window = drills::makeDrillWindow(definition, runtime);
-        window->load();
-        EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
-
         const shell::RunValues& values = definition.run;
-        const items::ItemTable& table = window->run().table();
-        const auto* idioms = dynamic_cast<const typeddrills::IdiomMatchingDrill*>(window.get());
-        const int keyColumn = idioms ? 9 : 2;
-        QStringList texts;
+        const QString folder = loadedDrillFolder(definition);
+        const items::ItemTable table =
+            items::loadItemFile(folder + values.itemFile, values.fields, values.fields, values.textFields);
+        const auto* idioms = std::get_if<typeddrills::IdiomMatchingValues>(&definition.engine);
+        QStringList words;
         for (int row = 1; row <= values.pickRange; ++row) {
             ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
-            QString key = table.cell(row, keyColumn);
+            QString key = table.cell(row, d.keyColumn);
             std::sort(key.begin(), key.end());
             EXPECT_EQ(key, QString::fromUtf8(d.keyCharacters)) << "row " << row;
             for (int field = 1; idioms && field <= 8; ++field) {
-                const QString text = table.cell(row, field);
-                texts << text;
-                const platform::Label* label = idioms->labels()[std::size_t(field - 1)];
-                const QString line = QStringLiteral("4. ") + text;
-                EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(line), label->width())
+                const QString line = QStringLiteral("4. ") + table.cell(row, field);
+                const typeddrills::LabelColumn& column = field <= 4 ? idioms->idioms : idioms->meanings;
+                EXPECT_LE(QFontMetricsF(platform::makeFont(idioms->labelFont)).horizontalAdvance(line),
+                          column.width / platform::kTwipsPerPixel)
                     << line.toStdString() << " does not fit its line";
-                for (const QChar c : text) {
-                    EXPECT_TRUE(!c.isLetter() || c.script() == QChar::Script_Cyrillic)
-                        << text.toStdString() << ": a letter that is not Cyrillic";
-                }
+                words << wordsOf(table.cell(row, field));
             }
         }
         EXPECT_FALSE(table.hasItem(values.pickRange + 1)) << "rows above the pick range are never asked";
-        for (const QString& word : hunspell(texts, false) - allowances(QString::fromUtf8(d.drill)))
+        for (const QString& word : words) {
+            EXPECT_TRUE(std::all_of(word.begin(), word.end(), [](QChar letter) {
+                return !letter.isLetter() || letter.script() == QChar::Script_Cyrillic;
+            })) << "a letter that is not Cyrillic in " << word.toStdString();
+        }
+        for (const QString& word : hunspell(words, false) - allowances(QString::fromUtf8(d.drill)))
             ADD_FAILURE() << "not in the dictionary: " << word.toStdString();
     }
     QDir::setCurrent(previous);
