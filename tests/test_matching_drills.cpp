@@ -36,6 +36,11 @@ const VerdictCase kVerdicts[] = {
     {"EmptyKey", "", {"", "", "", "а"}, {true, true, true, false}},
 };
 
+void PrintTo(const VerdictCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class MatchingVerdict : public ::testing::TestWithParam<VerdictCase> {};
 
 struct KeyLineCase {
@@ -51,6 +56,11 @@ const KeyLineCase kKeyLines[] = {
     {"ShortKeyLeavesTheLastCellEmpty", "241", "  2    4     1    "},
     {"CharactersAfterTheFourthLeftOut", "24135", "  2    4     1    3"},
 };
+
+void PrintTo(const KeyLineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class KeyLine : public ::testing::TestWithParam<KeyLineCase> {};
 
@@ -130,6 +140,11 @@ struct DrillCase {
     const char* key;
 };
 const DrillCase kDrills[] = {{"lukrena9", kWordStructureItem, "абвг"}, {"frazeologizm", kIdiomItem, "2413"}};
+
+void PrintTo(const DrillCase& c, std::ostream* out)
+{
+    *out << c.drill;
+}
 
 QWidget* focused()
 {
@@ -575,6 +590,8 @@ TEST(MatchingDrills, BadItemsAreNamedAtLoad)
         {"lukrena9", "task1.png,абв,answer1.png\n", {"запис 1", "«абв»", "чотирьох"}},
         {"lukrena9", "task1.png,абвгд,answer1.png\n", {"запис 1", "«абвгд»"}},
         {"lukrena9", "task1.png,абвг\n", {"bukva.txt", "посеред запису 1"}},
+        // The task picture's field follows the number rule: an unquoted 07 names the file 7.
+        {"lukrena9", "07,абвг,answer1.png\n", {"запис 1", "малюнок завдання «7»"}},
         {"frazeologizm", "а,б,в,г,д,е,є,ж,241\n", {"slova.txt", "запис 1", "«241»"}},
         {"frazeologizm", "а,б,в,г,д,е,є,ж,24130\n", {"запис 1", "«24130»"}},
         {"frazeologizm", "а,б,в,г,д,,є,ж,2413\n", {"запис 1", "поле 6", "тлумачення 2"}},
@@ -590,47 +607,60 @@ TEST(MatchingDrills, BadItemsAreNamedAtLoad)
     }
 }
 
-// Places in twips and looks of the drills' own controls.
+// Places in twips of the drills' own controls, and the control they lie in.
 TEST(MatchingDrills, ControlsStandInTheirPlaces)
 {
+    struct Place {
+        const char* control;
+        QRectF place;  // an empty size: sized to its text
+        const char* parent = "";  // the window when empty
+    };
     const struct {
         const char* drill;
-        const char* control;
-        QRectF place;
-        const char* parent;  // the window when empty
-    } places[] = {
-        {"lukrena9", "Label5", {645, 1320, 0, 0}, ""},
-        {"lukrena9", "Picture1", {2370, 2040, 8025, 5415}, ""},
-        {"lukrena9", "Text2", {2915, 4150, 855, 945}, "Picture1"},
-        {"lukrena9", "Text3", {6290, 6195, 855, 945}, ""},
-        {"lukrena9", "Text4", {7290, 6195, 855, 945}, ""},
-        {"lukrena9", "Text5", {8295, 6195, 855, 945}, ""},
-        {"lukrena9", "Picture2", {10200, 7440, 2775, 1575}, ""},
-        {"lukrena9", "Label7", {2250, 7680, 7935, 855}, ""},
-        {"frazeologizm", "Label5", {315, 1560, 0, 0}, ""},
-        {"frazeologizm", "Label6", {360, 2280, 7005, 615}, ""},
-        {"frazeologizm", "Label10", {360, 4440, 7005, 615}, ""},
-        {"frazeologizm", "Label15", {7800, 2280, 4995, 615}, ""},
-        {"frazeologizm", "Label22", {7800, 4440, 4995, 615}, ""},
-        {"frazeologizm", "Picture1", {2320, 5190, 7890, 2295}, ""},
-        {"frazeologizm", "Text1", {5280, 6315, 855, 945}, ""},
-        {"frazeologizm", "Text5", {8295, 6315, 855, 945}, ""},
-        {"frazeologizm", "Picture2", {9600, 7560, 3255, 1215}, ""},
-        {"frazeologizm", "Text6", {10800, 8160, 1935, 495}, ""},
-        {"frazeologizm", "Label7", {930, 7920, 8295, 855}, ""},
+        std::vector<Place> places;
+    } drills[] = {
+        {"lukrena9",
+         {{"Label5", {645, 1320, 0, 0}},
+          {"Picture1", {2370, 2040, 8025, 5415}},
+          {"Text2", {2915, 4150, 855, 945}, "Picture1"},
+          {"Text3", {6290, 6195, 855, 945}},
+          {"Text4", {7290, 6195, 855, 945}},
+          {"Text5", {8295, 6195, 855, 945}},
+          {"Picture2", {10200, 7440, 2775, 1575}},
+          {"Label7", {2250, 7680, 7935, 855}}}},
+        {"frazeologizm",
+         {{"Label5", {315, 1560, 0, 0}},
+          {"Label6", {360, 2280, 7005, 615}},
+          {"Label8", {360, 3000, 7005, 615}},
+          {"Label9", {360, 3720, 7005, 615}},
+          {"Label10", {360, 4440, 7005, 615}},
+          {"Label15", {7800, 2280, 4995, 615}},
+          {"Label16", {7800, 3000, 4995, 615}},
+          {"Label21", {7800, 3720, 4995, 615}},
+          {"Label22", {7800, 4440, 4995, 615}},
+          {"Picture1", {2320, 5190, 7890, 2295}},
+          {"Text1", {5280, 6315, 855, 945}},
+          {"Text3", {6290, 6315, 855, 945}},
+          {"Text4", {7290, 6315, 855, 945}},
+          {"Text5", {8295, 6315, 855, 945}},
+          {"Picture2", {9600, 7560, 3255, 1215}},
+          {"Text6", {10800, 8160, 1935, 495}},
+          {"Label7", {930, 7920, 8295, 855}}}},
     };
-    for (const auto& p : places) {
-        SCOPED_TRACE(testing::Message() << p.drill << " " << p.control);
-        Matching<> drill(QString::fromUtf8(p.drill), QString());
-        auto* control = drill.w().findChild<QWidget*>(QString::fromUtf8(p.control));
-        ASSERT_NE(control, nullptr);
-        const auto* placed = dynamic_cast<const platform::Placed*>(control);
-        ASSERT_NE(placed, nullptr);
-        const QRectF twips = placed->twips();
-        EXPECT_EQ(twips.topLeft(), p.place.topLeft());
-        if (!p.place.size().isNull())
-            EXPECT_EQ(twips.size(), p.place.size());
-        EXPECT_EQ(control->parentWidget()->objectName(), *p.parent ? QString::fromUtf8(p.parent) : QString::fromUtf8(p.drill));
+    for (const auto& d : drills) {
+        Matching<> drill(QString::fromUtf8(d.drill), QString());
+        for (const Place& p : d.places) {
+            SCOPED_TRACE(testing::Message() << d.drill << " " << p.control);
+            auto* control = drill.w().findChild<QWidget*>(QString::fromUtf8(p.control));
+            ASSERT_NE(control, nullptr);
+            const auto* placed = dynamic_cast<const platform::Placed*>(control);
+            ASSERT_NE(placed, nullptr);
+            EXPECT_EQ(placed->twips().topLeft(), p.place.topLeft());
+            if (!p.place.size().isNull())
+                EXPECT_EQ(placed->twips().size(), p.place.size());
+            EXPECT_EQ(control->parentWidget()->objectName(),
+                      QString::fromUtf8(*p.parent ? p.parent : d.drill));
+        }
     }
 
     // The boxes stand in front of the answer sheet and in one row (box 1 of lukrena9 5 twips higher).

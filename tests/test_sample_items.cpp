@@ -4,6 +4,7 @@
 #include "FakeRuntime.h"
 #include "drills/Catalogue.h"
 #include "items/ItemTable.h"
+#include "platform/Twips.h"
 #include "typeddrills/IdiomMatchingDrill.h"
 
 #include <QDir>
