@@ -41,6 +41,10 @@ std::unique_ptr<shell::DrillWindow> makeDrillWindow(const Drill& drill, platform
                 return std::make_unique<typeddrills::MissingLettersDrill>(drill.looks, drill.run, values, runtime);
             else if constexpr (std::is_same_v<Values, picturedrills::PictureChoiceValues>)
                 return std::make_unique<picturedrills::PictureChoiceDrill>(drill.looks, drill.run, values, runtime);
+            else if constexpr (std::is_same_v<Values, typeddrills::WordStructureValues>)
+                return std::make_unique<typeddrills::WordStructureDrill>(drill.looks, drill.run, values, runtime);
+            else if constexpr (std::is_same_v<Values, typeddrills::IdiomMatchingValues>)
+                return std::make_unique<typeddrills::IdiomMatchingDrill>(drill.looks, drill.run, values, runtime);
             else
                 throw platform::RunError(
                     QStringLiteral("Вправа «%1» ще не входить до набору.").arg(drill.looks.name));

@@ -8,6 +8,8 @@
 #include "shell/DrillWindow.h"
 #include "typeddrills/LettersAndSoundsDrill.h"
 #include "typeddrills/MissingLettersDrill.h"
+#include "typeddrills/IdiomMatchingDrill.h"
+#include "typeddrills/WordStructureDrill.h"
 
 #include <memory>
 #include <variant>
@@ -20,7 +22,8 @@ namespace drills {
 // The engine of a drill with its values; nothing for a drill whose engine is not part of the suite yet.
 using Engine = std::variant<std::monostate, letterdrills::WordGapValues, letterdrills::AnswerBoxValues,
                             picturedrills::PictureChoiceValues, typeddrills::LettersAndSoundsValues,
-                            typeddrills::MissingLettersValues>;
+                            typeddrills::MissingLettersValues, typeddrills::WordStructureValues,
+                            typeddrills::IdiomMatchingValues>;
 
 struct Drill {
     shell::DrillLooks looks;

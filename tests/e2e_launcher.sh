@@ -2,7 +2,8 @@
 # The real programs on a virtual X server: the launcher, started in a copy of the laid-out suite folder,
 # starts the soft-sign drill on a left click on menu item 7 and ends; the drill's "х" starts the launcher
 # again and ends. Menu items 13, 14, 15 and 17 likewise start the picture-choice drills, which take a pick
-# on a marker button and return; items 1 and 5 start the typed-answer drills, which take "Старт" (and in
+# on a marker button and return, menu items 16 and 18 the matching drills, which take an answer typed into
+# their boxes and return, and menu items 1 and 5 the typed-answer drills, which take "Старт" (and in
 # lukrena3 Enter on the empty answer box asks for an answer) and return.
 # Usage: e2e_launcher.sh <laid-out suite folder>
 set -eu
@@ -124,6 +125,23 @@ picture_drill 13 6960 1695 sinonim 5700 6840 1200 3720
 picture_drill 14 7290 1695 antonim 5640 7320 3120 3240
 picture_drill 15 7980 8055 frazeolog 5640 7200 3270 3480
 picture_drill 17 9070 4935 spilnokorenevi 5700 6840 1200 3720
+
+# matching_drill <menu item> <item top> <item width> <drill>: the menu item starts the drill, which takes
+# "Старт" (left 5760, top 8160) and four characters typed into its answer boxes, then Enter on
+# "Перевірка"; its "х" (left 12600, top 100) returns to the launcher.
+matching_drill() {
+    start_drill "$2" "$3" "$4"
+    click_at $((5760 + 1815 / 2)) $((8160 + 615 / 2))
+    sleep 0.3
+    xdotool type --delay 50 1234
+    xdotool key Return
+    sleep 0.3
+    running "$drill" || fail "$4 ended after a check"
+    back_to_launcher 12600 100 "$4"
+    echo "menu item $1 started $4, which took an answer and returned to the launcher"
+}
+matching_drill 16 8310 8655 frazeologizm
+matching_drill 18 9405 2175 lukrena9
 
 # Menu item 1 starts lukrena, which takes "Старт" (left 5760, top 7200) and returns.
 start_drill 2600 5535 lukrena

@@ -4,9 +4,12 @@
 #include "FakeRuntime.h"
 #include "drills/Catalogue.h"
 #include "items/ItemTable.h"
+#include "platform/Twips.h"
+#include "typeddrills/IdiomMatchingDrill.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -215,3 +218,51 @@ TEST_P(PictureSampleItems, FillThePickRangeWithWellSpelledOptions)
 
 INSTANTIATE_TEST_SUITE_P(Suite, PictureSampleItems, ::testing::ValuesIn(kPictureDrills),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The sample items of the matching drills: they fill the pick range and pass the drill's own check at load
+// (a key of four characters, and for lukrena9 both pictures, found with the suite folder as the current
+// folder); each key uses each of its four characters once; every idiom and meaning fits the one line of
+// its label and is spelled right in Cyrillic letters.
+TEST(SampleItems, MatchingDrillsAskWholeKeysOfWellSpelledIdioms)
+{
+    const struct {
+        const char* drill;
+        int keyColumn;
+        const char* keyCharacters;
+    } drills[] = {{"lukrena9", 2, "абвг"}, {"frazeologizm", 9, "1234"}};
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(SUITE_BUILD_DIR));
+    for (const auto& d : drills) {
+        SCOPED_TRACE(d.drill);
+        const drills::Drill& definition = drills::findDrill(QString::fromUtf8(d.drill));
+        const shell::RunValues& values = definition.run;
+        const QString folder = loadedDrillFolder(definition);
+        const items::ItemTable table =
+            items::loadItemFile(folder + values.itemFile, values.fields, values.fields, values.textFields);
+        const auto* idioms = std::get_if<typeddrills::IdiomMatchingValues>(&definition.engine);
+        QStringList words;
+        for (int row = 1; row <= values.pickRange; ++row) {
+            ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
+            QString key = table.cell(row, d.keyColumn);
+            std::sort(key.begin(), key.end());
+            EXPECT_EQ(key, QString::fromUtf8(d.keyCharacters)) << "row " << row;
+            for (int field = 1; idioms && field <= 8; ++field) {
+                const QString line = QStringLiteral("4. ") + table.cell(row, field);
+                const typeddrills::LabelColumn& column = field <= 4 ? idioms->idioms : idioms->meanings;
+                EXPECT_LE(QFontMetricsF(platform::makeFont(idioms->labelFont)).horizontalAdvance(line),
+                          column.width / platform::kTwipsPerPixel)
+                    << line.toStdString() << " does not fit its line";
+                words << wordsOf(table.cell(row, field));
+            }
+        }
+        EXPECT_FALSE(table.hasItem(values.pickRange + 1)) << "rows above the pick range are never asked";
+        for (const QString& word : words) {
+            EXPECT_TRUE(std::all_of(word.begin(), word.end(), [](QChar letter) {
+                return !letter.isLetter() || letter.script() == QChar::Script_Cyrillic;
+            })) << "a letter that is not Cyrillic in " << word.toStdString();
+        }
+        for (const QString& word : hunspell(words, false) - allowances(QString::fromUtf8(d.drill)))
+            ADD_FAILURE() << "not in the dictionary: " << word.toStdString();
+    }
+    QDir::setCurrent(previous);
+}
