@@ -24,6 +24,7 @@ platform::TextBox* makeCountBox(QWidget* parent, const QString& name, double lef
     platform::TextBox* box =
         platform::makeTextBox(parent, name, {left, 4260, 1275, 1215}, kCountFont, kDarkRed, kWhite);
     box->setMaxLength(length);
+    box->setBorder(true);
     box->hide();
     return box;
 }

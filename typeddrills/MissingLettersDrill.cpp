@@ -56,6 +56,7 @@ MissingLettersDrill::MissingLettersDrill(const shell::DrillLooks& looks, const s
     Text1 = platform::makeTextBox(this, QStringLiteral("Text1"), {4860, kWordTop - 110, values.split.box, 1755},
                                   kWordFont, kDarkRed, kWhite);
     Text1->setMaxLength(values.boxLength);
+    Text1->setBorder(true);
     Text1->hide();
     Label8 = platform::makeLabel(this, QStringLiteral("Label8"), {8220, kWordTop, 4500, kWordHeight}, kWordFont,
                                  kPurple, {}, Qt::AlignLeft);
