@@ -1,7 +1,11 @@
 #!/bin/sh
 # The real programs on a virtual X server: the launcher, started in a copy of the laid-out suite folder,
 # starts the soft-sign drill on a left click on menu item 7 and ends; the drill's "х" starts the launcher
-# again and ends. Usage: e2e_launcher.sh <laid-out suite folder>
+# again and ends. Menu items 13, 14, 15 and 17 likewise start the picture-choice drills, which take a pick
+# on a marker button and return, menu items 16 and 18 the matching drills, which take an answer typed into
+# their boxes and return, and menu items 1 and 5 the typed-answer drills, which take "Старт" (and in
+# lukrena3 Enter on the empty answer box asks for an answer) and return.
+# Usage: e2e_launcher.sh <laid-out suite folder>
 set -eu
 
 suite=$1
@@ -10,7 +14,10 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 command -v Xvfb >/dev/null 2>&1 || skip "no X server can be started: Xvfb is not installed (Debian package xvfb)"
 command -v xdotool >/dev/null 2>&1 || fail "xdotool is not installed (Debian package xdotool; scripts/install-deps)"
-[ -x "$suite/Zembrola" ] && [ -x "$suite/lukrena5/lukrena5" ] || fail "the suite in $suite is not built"
+for program in Zembrola lukrena5/lukrena5 sinonim/sinonim antonim/antonim frazeolog/frazeolog \
+    spilnokorenevi/spilnokorenevi lukrena/lukrena lukrena3/lukrena3; do
+    [ -x "$suite/$program" ] || fail "the suite in $suite is not built: $program is missing"
+done
 
 work=$(mktemp -d)
 pids=""
@@ -76,22 +83,87 @@ pids="$pids $launcher"
 window_of Zembrola
 running "$launcher" || fail "the launcher ended before its window showed"
 
-# Menu item 7 (left 1200, top 4575, 3255 x 330): its middle.
-click_at $((1200 + 3255 / 2)) $((4575 + 330 / 2))
-window_of lukrena5
-drill=$(xdotool getwindowpid "$window")
-pids="$pids $drill"
-wait_for "the launcher did not end after starting the drill" ended "$launcher"
+# start_drill <item top> <item width> <drill>: a left click in the middle of the menu item (left 1200,
+# 330 high) starts the drill, and the launcher ends.
+start_drill() {
+    click_at $((1200 + $2 / 2)) $(($1 + 330 / 2))
+    window_of "$3"
+    drill=$(xdotool getwindowpid "$window")
+    pids="$pids $drill"
+    wait_for "the launcher did not end after starting $3" ended "$launcher"
+}
+# back_to_launcher <close left> <close top> <drill>: the drill's "х" (375 x 360) starts the launcher again,
+# and the drill ends.
+back_to_launcher() {
+    click_at $(($1 + 375 / 2)) $(($2 + 360 / 2))
+    window_of Zembrola
+    launcher=$(xdotool getwindowpid "$window")
+    pids="$pids $launcher"
+    wait_for "$3 did not end after starting the launcher" ended "$drill"
+}
+
+# Menu item 7 (top 4575, 3255 wide).
+start_drill 4575 3255 lukrena5
 [ "$(readlink "/proc/$drill/cwd")" = "$work/suite" ] || fail "the drill does not run in the suite folder"
 echo "menu item 7 started lukrena5 and the launcher ended"
-
-# The drill's "х" (left 12600, top 100, 375 x 360).
-click_at $((12600 + 375 / 2)) $((100 + 360 / 2))
-window_of Zembrola
-launcher=$(xdotool getwindowpid "$window")
-pids="$pids $launcher"
-wait_for "the drill did not end after starting the launcher" ended "$drill"
+back_to_launcher 12600 100 lukrena5
 echo "the drill's \"х\" started the launcher again and the drill ended"
+
+# picture_drill <menu item> <item top> <item width> <drill> <"Старт" left> <"Старт" top> <marker left> <marker top>:
+# the menu item starts the drill, which takes "Старт" (1815 x 615) and a pick on its first marker button
+# (855 x 855); its "х" (left 12600, top 120) returns to the launcher.
+picture_drill() {
+    start_drill "$2" "$3" "$4"
+    click_at $(($5 + 1815 / 2)) $(($6 + 615 / 2))
+    click_at $(($7 + 855 / 2)) $(($8 + 855 / 2))
+    sleep 0.3
+    running "$drill" || fail "$4 ended after a pick"
+    back_to_launcher 12600 120 "$4"
+    echo "menu item $1 started $4, which took a pick and returned to the launcher"
+}
+picture_drill 13 6960 1695 sinonim 5700 6840 1200 3720
+picture_drill 14 7290 1695 antonim 5640 7320 3120 3240
+picture_drill 15 7980 8055 frazeolog 5640 7200 3270 3480
+picture_drill 17 9070 4935 spilnokorenevi 5700 6840 1200 3720
+
+# matching_drill <menu item> <item top> <item width> <drill>: the menu item starts the drill, which takes
+# "Старт" (left 5760, top 8160) and four characters typed into its answer boxes, then Enter on
+# "Перевірка"; its "х" (left 12600, top 100) returns to the launcher.
+matching_drill() {
+    start_drill "$2" "$3" "$4"
+    click_at $((5760 + 1815 / 2)) $((8160 + 615 / 2))
+    sleep 0.3
+    xdotool type --delay 50 1234
+    xdotool key Return
+    sleep 0.3
+    running "$drill" || fail "$4 ended after a check"
+    back_to_launcher 12600 100 "$4"
+    echo "menu item $1 started $4, which took an answer and returned to the launcher"
+}
+matching_drill 16 8310 8655 frazeologizm
+matching_drill 18 9405 2175 lukrena9
+
+# Menu item 1 starts lukrena, which takes "Старт" (left 5760, top 7200) and returns.
+start_drill 2600 5535 lukrena
+click_at $((5760 + 1815 / 2)) $((7200 + 615 / 2))
+sleep 0.3
+running "$drill" || fail "lukrena ended after \"Старт\""
+back_to_launcher 12600 100 lukrena
+echo "menu item 1 started lukrena, which took \"Старт\" and returned to the launcher"
+
+# Menu item 5 starts lukrena3; after "Старт" (left 5670, top 6960) the answer box holds the focus, and Enter
+# on it while it is empty shows the message "Помилка користувача", which Enter closes again.
+message() { xdotool search --onlyvisible --name '^Помилка користувача$' >/dev/null 2>&1; }
+no_message() { ! message; }
+start_drill 3915 6015 lukrena3
+click_at $((5670 + 1815 / 2)) $((6960 + 615 / 2))
+sleep 0.3
+xdotool key Return
+wait_for "Enter on the empty answer box of lukrena3 showed no message" message
+xdotool key Return
+wait_for "Enter did not close the message of lukrena3" no_message
+back_to_launcher 12600 100 lukrena3
+echo "menu item 5 started lukrena3, which asked for an answer on Enter and returned to the launcher"
 
 # The launcher's own "х" (left 13560, top 120, 375 x 360) ends it.
 click_at $((13560 + 375 / 2)) $((120 + 360 / 2))

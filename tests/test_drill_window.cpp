@@ -98,10 +98,7 @@ TEST(DrillWindow, ReturnsToTheLauncherInTheParentFolder)
         SCOPED_TRACE(folder);
         Shell shell(QStringLiteral("lukrena5"), QString::fromUtf8(folder));
         click(shell.window->closeButton);
-        ASSERT_EQ(shell.runtime.started.size(), 1);
-        EXPECT_EQ(shell.runtime.started[0],
-                  QDir(shell.suite.path()).filePath(platform::programFileName(QStringLiteral("Zembrola"))));
-        EXPECT_EQ(shell.runtime.ends, 1);
+        shell.expectBackAtTheLauncher();
         EXPECT_TRUE(shell.runtime.messages.empty());
     }
 }

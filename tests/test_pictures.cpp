@@ -99,16 +99,18 @@ TEST(BuiltInPictures, OneTheProgramDoesNotHoldIsARunErrorThatNamesIt)
 }
 
 // Each rules picture is rendered at the size its SVG states and drawn at the size of its drill's rules
-// window: the two must agree, or the rules would be scaled and blurred.
+// window: the two must agree for every drill program (also where two drills share one picture), or the
+// rules would be scaled and blurred.
 TEST(BuiltInPictures, EachRulesPictureStatesTheSizeItsDrillDrawsItAt)
 {
-    const QDir folder(QStringLiteral(PICTURES_SOURCE_DIR "/rules"));
-    const QStringList files = folder.entryList({QStringLiteral("*.svg")}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        const drills::Drill& drill = drills::findDrill(QFileInfo(file).completeBaseName());
-        EXPECT_EQ(statedSize(folder.filePath(file)),
-                  QSize(drill.looks.rules.pictureWidth, drill.looks.rules.pictureHeight));
+    const QStringList programs = QStringLiteral(DRILL_RULES_PICTURES).split(u',', Qt::SkipEmptyParts);
+    ASSERT_FALSE(programs.isEmpty());
+    for (const QString& program : programs) {
+        const QString drill = program.section(u'=', 0, 0);
+        const QString picture = program.section(u'=', 1);
+        SCOPED_TRACE(program.toStdString());
+        const drills::Drill& definition = drills::findDrill(drill);
+        EXPECT_EQ(statedSize(QStringLiteral(PICTURES_SOURCE_DIR "/") + picture),
+                  QSize(definition.looks.rules.pictureWidth, definition.looks.rules.pictureHeight));
     }
 }
