@@ -31,8 +31,9 @@ endfunction()
 
 # add_pictures(<target> <resource name> [UNCOMPRESSED] [AS <resource path>] FILES <paths under pictures/>...):
 # builds the rendered pictures into the target, each where builtInPicture(":/pictures/<path>", w, h) finds
-# it, or the one picture at :/<resource path>. UNCOMPRESSED keeps the pixels as they are (for the pictures
-# drawn at start, which then cost nothing to read); the others are packed and unpacked when drawn.
+# it, or the one picture at :/<resource path>. UNCOMPRESSED keeps the pixels as they are, to be drawn from
+# the program file without a copy (for a large picture drawn at start); the others are packed (zstd), a few
+# kilobytes each, and unpacked when drawn.
 function(add_pictures target name)
   cmake_parse_arguments(PICTURES "UNCOMPRESSED" "AS" "FILES" ${ARGN})
   set(rendered)
@@ -55,7 +56,7 @@ function(add_pictures target name)
 endfunction()
 
 # The pictures every drill carries, compiled once with the one drill main.
-add_pictures(drill_main drill_shared_pictures UNCOMPRESSED FILES ${SHARED_PICTURES})
+add_pictures(drill_main drill_shared_pictures FILES ${SHARED_PICTURES})
 
 # suite_program(<target>): what every program of the suite shares. A Release build (the one scripts/build
 # lays out) carries neither debug information nor a symbol table.
@@ -142,5 +143,6 @@ function(add_launcher)
   target_link_libraries(Zembrola PRIVATE launcher)
   set_target_properties(Zembrola PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR})
   suite_program(Zembrola)
-  add_pictures(Zembrola "Zembrola_pictures" UNCOMPRESSED FILES ${SHARED_PICTURES} ${LAUNCHER_PICTURES})
+  add_pictures(Zembrola "Zembrola_shared_pictures" FILES ${SHARED_PICTURES})
+  add_pictures(Zembrola "Zembrola_pictures" UNCOMPRESSED FILES ${LAUNCHER_PICTURES})
 endfunction()
