@@ -3,6 +3,7 @@
 #include "platform/Runtime.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -47,31 +48,29 @@ QSize statedSize(const QString& path)
     return {};
 }
 
-struct PictureCase {
-    const char* resource;
-    int width;
-    int height;
-};
-
 }  // namespace
 
+// Every picture built into the tests (the shared ones, the launcher's, every drill's and lukrena5's rules,
+// some packed and some not, as in the programs) is its SVG source drawn at the size the SVG states.
 TEST(BuiltInPictures, AreTheirSvgSourcesDrawnAtTheSizeTheyState)
 {
-    const PictureCase cases[] = {
-        {":/pictures/icon.svg", 128, 128},                   // transparent corners
-        {":/pictures/cursor.svg", 32, 32},                   // mostly transparent
-        {":/pictures/launcher-background.svg", 955, 720},   // opaque
-        {":/pictures/launcher-bullet.svg", 24, 41},
-        {":/rules.svg", 776, 580},                           // lukrena5's rules, with text in three fonts
-    };
-    for (const PictureCase& c : cases) {
-        SCOPED_TRACE(c.resource);
-        const QString source = sourcePath(QString::fromLatin1(c.resource));
-        ASSERT_EQ(statedSize(source), QSize(c.width, c.height));
-        const QImage built = platform::builtInPicture(QString::fromLatin1(c.resource), c.width, c.height)
+    QStringList resources{QStringLiteral(":/rules.svg")};
+    QDirIterator built(QStringLiteral(":/pictures"), {QStringLiteral("*.pixels")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (built.hasNext())
+        resources << built.next().replace(QStringLiteral(".pixels"), QStringLiteral(".svg"));
+    for (const char* needed : {":/pictures/icon.svg", ":/pictures/cursor.svg", ":/pictures/launcher-background.svg",
+                               ":/pictures/markers/marker.svg"})
+        ASSERT_TRUE(resources.contains(QString::fromLatin1(needed))) << needed;
+    for (const QString& resource : resources) {
+        SCOPED_TRACE(resource.toStdString());
+        const QString source = sourcePath(resource);
+        const QSize size = statedSize(source);
+        ASSERT_FALSE(size.isEmpty());
+        const QImage built = platform::builtInPicture(resource, size.width(), size.height())
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage expected = drawnFromSource(source, QSize(c.width, c.height));
+        const QImage expected = drawnFromSource(source, size);
         ASSERT_EQ(built.size(), expected.size());
         int differing = 0;
         for (int y = 0; y < expected.height(); ++y) {
