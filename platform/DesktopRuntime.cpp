@@ -9,19 +9,19 @@
 
 namespace platform {
 
-DesktopRuntime::DesktopRuntime(QString instanceName) : instanceName_(std::move(instanceName)) {}
+DesktopRuntime::DesktopRuntime(const QString& instanceName) : instanceLock_(instanceName) {}
 
 QString DesktopRuntime::programFolder() const
 {
     return QCoreApplication::applicationDirPath();
 }
 
-bool DesktopRuntime::startProgram(const QString& path)
+bool DesktopRuntime::startProgram(const QString& path, const QString& folder)
 {
-    const QFileInfo file(path);
+    const QFileInfo file(QDir(folder).filePath(path));
     if (!file.isFile() || !file.isExecutable())
         return false;
-    return QProcess::startDetached(file.absoluteFilePath(), {}, QDir::currentPath());
+    return QProcess::startDetached(file.absoluteFilePath(), {}, folder);
 }
 
 void DesktopRuntime::endProgram()
@@ -33,15 +33,7 @@ void DesktopRuntime::endProgram()
 
 bool DesktopRuntime::otherInstanceRunning()
 {
-    if (!instanceLock_) {
-        instanceLock_ = std::make_unique<QLockFile>(
-            QDir::temp().filePath(instanceName_ + QStringLiteral("-") + qEnvironmentVariable("USER") +
-                                  QStringLiteral(".lock")));
-        instanceLock_->setStaleLockTime(0);
-    }
-    if (instanceLock_->isLocked())
-        return false;
-    return !instanceLock_->tryLock(0);
+    return instanceLock_.heldByAnother();
 }
 
 void DesktopRuntime::showMessage(const QString& text, const QString& title, MessageIcon icon)

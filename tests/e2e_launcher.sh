@@ -1,7 +1,9 @@
 #!/bin/sh
-# The real programs on a virtual X server: the launcher, started in a copy of the laid-out suite folder,
-# starts the soft-sign drill on a left click on menu item 7 and ends; the drill's "х" starts the launcher
-# again and ends. Usage: e2e_launcher.sh <laid-out suite folder>
+# The real programs on a virtual X server, in a copy of the laid-out suite folder: a launcher killed with
+# SIGKILL does not keep the next one from showing its menu; the launcher, started from another folder,
+# starts the soft-sign drill in the suite folder on a left click on menu item 7 and ends; the drill's "х"
+# starts the launcher again in the suite folder and ends; a drill started from another folder returns to
+# a launcher in the suite folder too. Usage: e2e_launcher.sh <laid-out suite folder>
 set -eu
 
 suite=$1
@@ -68,13 +70,38 @@ ended() { ! running "$1"; }
 # click_at <left> <top> in twips from the window's top-left corner (15 twips to the pixel).
 click_at() { xdotool mousemove "$((X + $1 / 15))" "$((Y + $2 / 15))" click 1; }
 
+# menu_of <pid>: the window that shows is the menu, not the warning about a second launcher.
+warning_shown() { xdotool search --onlyvisible --name '^Помилка користувача$' >/dev/null 2>&1; }
+menu_of() {
+    window_of Zembrola
+    running "$1" || fail "the launcher ended before its window showed"
+    ! warning_shown || fail "the launcher warned of a second launcher that does not run"
+}
+# cwd_is <pid> <folder>: the process runs in that folder.
+cwd_is() { [ "$(readlink "/proc/$1/cwd")" = "$2" ]; }
+
 cp -R "$suite" "$work/suite"
+mkdir "$work/elsewhere"
 cd "$work/suite"
-./Zembrola &
+
+# A launcher killed with SIGKILL leaves its lock file behind, and stays a zombie under a parent that does
+# not wait for it; the next launcher shows its menu all the same.
+sh -c './Zembrola & echo $! >"$1"; exec sleep 600' sh "$work/killed" &
+pids="$pids $!"
+wait_for "the launcher to be killed did not start" test -s "$work/killed"
+killed=$(cat "$work/killed")
+pids="$pids $killed"
+menu_of "$killed"
+kill -KILL "$killed"
+wait_for "the killed launcher did not end" ended "$killed"
+
+# Started from another folder, as a desktop shortcut does.
+cd "$work/elsewhere"
+"$work/suite/Zembrola" &
 launcher=$!
 pids="$pids $launcher"
-window_of Zembrola
-running "$launcher" || fail "the launcher ended before its window showed"
+menu_of "$launcher"
+echo "a launcher killed with SIGKILL did not keep the next one from showing its menu"
 
 # Menu item 7 (left 1200, top 4575, 3255 x 330): its middle.
 click_at $((1200 + 3255 / 2)) $((4575 + 330 / 2))
@@ -82,8 +109,8 @@ window_of lukrena5
 drill=$(xdotool getwindowpid "$window")
 pids="$pids $drill"
 wait_for "the launcher did not end after starting the drill" ended "$launcher"
-[ "$(readlink "/proc/$drill/cwd")" = "$work/suite" ] || fail "the drill does not run in the suite folder"
-echo "menu item 7 started lukrena5 and the launcher ended"
+cwd_is "$drill" "$work/suite" || fail "the drill does not run in the suite folder"
+echo "menu item 7 of a launcher started from another folder started lukrena5 in the suite folder"
 
 # The drill's "х" (left 12600, top 100, 375 x 360).
 click_at $((12600 + 375 / 2)) $((100 + 360 / 2))
@@ -91,9 +118,29 @@ window_of Zembrola
 launcher=$(xdotool getwindowpid "$window")
 pids="$pids $launcher"
 wait_for "the drill did not end after starting the launcher" ended "$drill"
-echo "the drill's \"х\" started the launcher again and the drill ended"
+cwd_is "$launcher" "$work/suite" || fail "the launcher does not run in the suite folder"
+echo "the drill's \"х\" started the launcher again in the suite folder and the drill ended"
 
 # The launcher's own "х" (left 13560, top 120, 375 x 360) ends it.
 click_at $((13560 + 375 / 2)) $((120 + 360 / 2))
 wait_for "the launcher did not end on its \"х\"" ended "$launcher"
 echo "the launcher's \"х\" ended it"
+
+# A drill started from another folder returns to a launcher in the suite folder, whose menu starts drills.
+"$work/suite/lukrena5/lukrena5" &
+drill=$!
+pids="$pids $drill"
+window_of lukrena5
+click_at $((12600 + 375 / 2)) $((100 + 360 / 2))
+window_of Zembrola
+launcher=$(xdotool getwindowpid "$window")
+pids="$pids $launcher"
+wait_for "the drill did not end after starting the launcher" ended "$drill"
+cwd_is "$launcher" "$work/suite" || fail "the launcher of a drill started elsewhere does not run in the suite folder"
+click_at $((1200 + 3255 / 2)) $((4575 + 330 / 2))
+window_of lukrena5
+drill=$(xdotool getwindowpid "$window")
+pids="$pids $drill"
+wait_for "the launcher did not end after starting the drill" ended "$launcher"
+cwd_is "$drill" "$work/suite" || fail "the drill does not run in the suite folder"
+echo "a drill started from another folder returned to the launcher in the suite folder, which started it again"
