@@ -21,7 +21,7 @@ AnswerBoxDrill::AnswerBoxDrill(const shell::DrillLooks& looks, const shell::RunV
     const bool split = values.splitWord.has_value();
     const double top = split ? 3000 : 3120;
     const platform::FontSpec wordFont{QStringLiteral("Times New Roman"), 72};
-    Text1 = platform::makeTextBox(this, QStringLiteral("Text1"), {split ? 6067 : 3840, top, kAnswerBoxWidth, 1695},
+    Text1 = platform::makeTextBox(this, QStringLiteral("Text1"), {split ? 6067.0 : 3840.0, top, kAnswerBoxWidth, 1695},
                                   wordFont, kPurple, kBeige, split ? Qt::AlignHCenter : Qt::AlignRight);
     Text1->setText(QStringLiteral("..."));
     Text1->hide();

@@ -43,6 +43,16 @@ export QT_QPA_PLATFORM=xcb
 export TMPDIR="$work/tmp"
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$TMPDIR" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+# In the sanitizer build every program writes what its sanitizers find here; the test fails on any report.
+mkdir "$work/sanitizer"
+export ASAN_OPTIONS="log_path=$work/sanitizer/asan" UBSAN_OPTIONS="log_path=$work/sanitizer/ubsan"
+sanitizer_reports() {
+    for report in "$work"/sanitizer/*; do
+        [ -e "$report" ] || continue
+        cat "$report" >&2
+        fail "a program of the suite met a fault that its sanitizers report (above)"
+    done
+}
 
 # running <pid>: the process exists and has not ended (an ended child stays a zombie until reaped).
 running() {
@@ -66,6 +76,7 @@ window_of() {
     wait_for "no window of $1 showed" shown "$1"
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }
+not_shown() { ! shown "$1"; }
 ended() { ! running "$1"; }
 # click_at <left> <top> in twips from the window's top-left corner (15 twips to the pixel).
 click_at() { xdotool mousemove "$((X + $1 / 15))" "$((Y + $2 / 15))" click 1; }
@@ -94,6 +105,7 @@ pids="$pids $killed"
 menu_of "$killed"
 kill -KILL "$killed"
 wait_for "the killed launcher did not end" ended "$killed"
+wait_for "the killed launcher's window stayed" not_shown Zembrola
 
 # Started from another folder, as a desktop shortcut does.
 cd "$work/elsewhere"
@@ -144,3 +156,6 @@ pids="$pids $drill"
 wait_for "the launcher did not end after starting the drill" ended "$launcher"
 cwd_is "$drill" "$work/suite" || fail "the drill does not run in the suite folder"
 echo "a drill started from another folder returned to the launcher in the suite folder, which started it again"
+
+# The programs that ended by themselves ended without a sanitizer report.
+sanitizer_reports
