@@ -115,22 +115,30 @@ pids="$pids $launcher"
 menu_of "$launcher"
 echo "a launcher killed with SIGKILL did not keep the next one from showing its menu"
 
-# Menu item 7 (left 1200, top 4575, 3255 x 330): its middle.
-click_at $((1200 + 3255 / 2)) $((4575 + 330 / 2))
-window_of lukrena5
-drill=$(xdotool getwindowpid "$window")
-pids="$pids $drill"
-wait_for "the launcher did not end after starting the drill" ended "$launcher"
-cwd_is "$drill" "$work/suite" || fail "the drill does not run in the suite folder"
-echo "menu item 7 of a launcher started from another folder started lukrena5 in the suite folder"
+# pick_soft_sign_drill: a left click on menu item 7 (left 1200, top 4575, 3255 x 330) of the launcher
+# $launcher starts lukrena5 ($drill) in the suite folder, and the launcher ends.
+pick_soft_sign_drill() {
+    click_at $((1200 + 3255 / 2)) $((4575 + 330 / 2))
+    window_of lukrena5
+    drill=$(xdotool getwindowpid "$window")
+    pids="$pids $drill"
+    wait_for "the launcher did not end after starting the drill" ended "$launcher"
+    cwd_is "$drill" "$work/suite" || fail "the drill does not run in the suite folder"
+}
+# close_drill: the "х" (left 12600, top 100, 375 x 360) of the drill $drill starts the launcher ($launcher)
+# in the suite folder, and the drill ends.
+close_drill() {
+    click_at $((12600 + 375 / 2)) $((100 + 360 / 2))
+    window_of Zembrola
+    launcher=$(xdotool getwindowpid "$window")
+    pids="$pids $launcher"
+    wait_for "the drill did not end after starting the launcher" ended "$drill"
+    cwd_is "$launcher" "$work/suite" || fail "the launcher does not run in the suite folder"
+}
 
-# The drill's "х" (left 12600, top 100, 375 x 360).
-click_at $((12600 + 375 / 2)) $((100 + 360 / 2))
-window_of Zembrola
-launcher=$(xdotool getwindowpid "$window")
-pids="$pids $launcher"
-wait_for "the drill did not end after starting the launcher" ended "$drill"
-cwd_is "$launcher" "$work/suite" || fail "the launcher does not run in the suite folder"
+pick_soft_sign_drill
+echo "menu item 7 of a launcher started from another folder started lukrena5 in the suite folder"
+close_drill
 echo "the drill's \"х\" started the launcher again in the suite folder and the drill ended"
 
 # The launcher's own "х" (left 13560, top 120, 375 x 360) ends it.
@@ -143,18 +151,8 @@ echo "the launcher's \"х\" ended it"
 drill=$!
 pids="$pids $drill"
 window_of lukrena5
-click_at $((12600 + 375 / 2)) $((100 + 360 / 2))
-window_of Zembrola
-launcher=$(xdotool getwindowpid "$window")
-pids="$pids $launcher"
-wait_for "the drill did not end after starting the launcher" ended "$drill"
-cwd_is "$launcher" "$work/suite" || fail "the launcher of a drill started elsewhere does not run in the suite folder"
-click_at $((1200 + 3255 / 2)) $((4575 + 330 / 2))
-window_of lukrena5
-drill=$(xdotool getwindowpid "$window")
-pids="$pids $drill"
-wait_for "the launcher did not end after starting the drill" ended "$launcher"
-cwd_is "$drill" "$work/suite" || fail "the drill does not run in the suite folder"
+close_drill
+pick_soft_sign_drill
 echo "a drill started from another folder returned to the launcher in the suite folder, which started it again"
 
 # The programs that ended by themselves ended without a sanitizer report.
