@@ -33,17 +33,22 @@ function(add_suite_file target source folder)
   target_sources(${target} PRIVATE ${output})
 endfunction()
 
-# add_drill(<name> ITEMS <item files...> [PICTURES <built-in pictures...>] [FILES <installation files...>]):
+# add_drill(<name> ITEMS <item files...> [RULES <drill>] [PICTURES <built-in pictures...>]
+#           [FILES <installation files...>]):
 # the drill program <name> in its own folder of the suite, with its rules picture and the built-in
 # pictures (paths under pictures/) inside the program, and beside it its item files (under suite/<name>/)
-# and further installation files (paths under suite/). The program finds its drill in the catalogue by
-# the name of its program file.
+# and further installation files (paths under suite/). The rules picture is pictures/rules/<name>.svg, or
+# that of the drill named by RULES when two drills show the same rule. The program finds its drill in the
+# catalogue by the name of its program file.
 function(add_drill name)
-  cmake_parse_arguments(DRILL "" "" "ITEMS;PICTURES;FILES" ${ARGN})
+  cmake_parse_arguments(DRILL "" "RULES" "ITEMS;PICTURES;FILES" ${ARGN})
   qt_add_executable(${name} $<TARGET_OBJECTS:drill_main>)
   target_link_libraries(${name} PRIVATE drills)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}/${name})
-  set(rules ${PROJECT_SOURCE_DIR}/pictures/rules/${name}.svg)
+  if(NOT DRILL_RULES)
+    set(DRILL_RULES ${name})
+  endif()
+  set(rules ${PROJECT_SOURCE_DIR}/pictures/rules/${DRILL_RULES}.svg)
   set_source_files_properties(${rules} PROPERTIES QT_RESOURCE_ALIAS rules.svg)
   qt_add_resources(${name} "${name}_rules" PREFIX "/" FILES ${rules})
   list(TRANSFORM DRILL_PICTURES PREPEND ${PROJECT_SOURCE_DIR}/pictures/)
@@ -56,6 +61,20 @@ function(add_drill name)
     add_suite_file(${name} ${file} ${name})
   endforeach()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+  set_property(GLOBAL APPEND PROPERTY DRILL_PICTURES ${DRILL_PICTURES})
+endfunction()
+
+# add_suite_folder(<folder> FOR <drill>): every file of suite/<folder>/ laid out in the folder <folder> of
+# the suite, beside the drill folders, with the drill program <drill> that reads it from there.
+function(add_suite_folder folder)
+  cmake_parse_arguments(SUITE "" "FOR" "" ${ARGN})
+  file(GLOB files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/suite ${PROJECT_SOURCE_DIR}/suite/${folder}/*)
+  if(NOT files)
+    message(FATAL_ERROR "suite/${folder}/ holds no files")
+  endif()
+  foreach(file IN LISTS files)
+    add_suite_file(${SUITE_FOR} ${file} ${folder})
+  endforeach()
 endfunction()
 
 # add_launcher(): the launcher program Zembrola at the top of the suite folder, its pictures built in.

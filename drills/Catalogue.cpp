@@ -35,6 +35,16 @@ std::unique_ptr<shell::DrillWindow> makeDrillWindow(const Drill& drill, platform
                 return std::make_unique<letterdrills::WordGapDrill>(drill.looks, drill.run, values, runtime);
             else if constexpr (std::is_same_v<Values, letterdrills::AnswerBoxValues>)
                 return std::make_unique<letterdrills::AnswerBoxDrill>(drill.looks, drill.run, values, runtime);
+            else if constexpr (std::is_same_v<Values, typeddrills::LettersAndSoundsValues>)
+                return std::make_unique<typeddrills::LettersAndSoundsDrill>(drill.looks, drill.run, values, runtime);
+            else if constexpr (std::is_same_v<Values, typeddrills::MissingLettersValues>)
+                return std::make_unique<typeddrills::MissingLettersDrill>(drill.looks, drill.run, values, runtime);
+            else if constexpr (std::is_same_v<Values, picturedrills::PictureChoiceValues>)
+                return std::make_unique<picturedrills::PictureChoiceDrill>(drill.looks, drill.run, values, runtime);
+            else if constexpr (std::is_same_v<Values, typeddrills::WordStructureValues>)
+                return std::make_unique<typeddrills::WordStructureDrill>(drill.looks, drill.run, values, runtime);
+            else if constexpr (std::is_same_v<Values, typeddrills::IdiomMatchingValues>)
+                return std::make_unique<typeddrills::IdiomMatchingDrill>(drill.looks, drill.run, values, runtime);
             else
                 throw platform::RunError(
                     QStringLiteral("Вправа «%1» ще не входить до набору.").arg(drill.looks.name));

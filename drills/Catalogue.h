@@ -2,9 +2,14 @@
 
 #include "letterdrills/AnswerBoxDrill.h"
 #include "letterdrills/WordGapDrill.h"
+#include "picturedrills/PictureChoiceDrill.h"
 #include "shell/DrillLooks.h"
 #include "shell/DrillRun.h"
 #include "shell/DrillWindow.h"
+#include "typeddrills/LettersAndSoundsDrill.h"
+#include "typeddrills/MissingLettersDrill.h"
+#include "typeddrills/IdiomMatchingDrill.h"
+#include "typeddrills/WordStructureDrill.h"
 
 #include <memory>
 #include <variant>
@@ -15,7 +20,10 @@
 namespace drills {
 
 // The engine of a drill with its values; nothing for a drill whose engine is not part of the suite yet.
-using Engine = std::variant<std::monostate, letterdrills::WordGapValues, letterdrills::AnswerBoxValues>;
+using Engine = std::variant<std::monostate, letterdrills::WordGapValues, letterdrills::AnswerBoxValues,
+                            picturedrills::PictureChoiceValues, typeddrills::LettersAndSoundsValues,
+                            typeddrills::MissingLettersValues, typeddrills::WordStructureValues,
+                            typeddrills::IdiomMatchingValues>;
 
 struct Drill {
     shell::DrillLooks looks;

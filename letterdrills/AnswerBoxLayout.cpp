@@ -9,12 +9,11 @@ BoxLayout splitWordLayout(const QString& word, int judged, const SplitWidths& wi
     BoxLayout layout;
     layout.before = letters(word, 1, qint64(judged) - 1);
     layout.beforeWidth = double(layout.before.size()) * widths.before;
-    layout.after = letters(word, qint64(judged) + 1, word.size());
+    layout.after = letters(word, qint64(judged) + widths.gap, word.size());
     layout.afterWidth = double(layout.after.size()) * widths.after;
-    layout.beforeLeft =
-        (windowWidth - (layout.afterWidth + layout.beforeWidth + kAnswerBoxWidth)) / 2 + widths.shift;
+    layout.beforeLeft = (windowWidth - (layout.afterWidth + layout.beforeWidth + widths.box)) / 2 + widths.shift;
     layout.boxLeft = layout.beforeLeft + layout.beforeWidth;
-    layout.afterLeft = layout.boxLeft + kAnswerBoxWidth;
+    layout.afterLeft = layout.boxLeft + widths.box;
     return layout;
 }
 

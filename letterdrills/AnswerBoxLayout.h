@@ -18,16 +18,20 @@ struct BoxLayout {
     double afterWidth = 0;
 };
 
-// How wide a letter counts on either side of the box, and how far the block stands right of the centre.
+// How wide a letter counts on either side of the box, how far the block stands right of the centre, how
+// many letters the box stands for and how wide it is.
 struct SplitWidths {
     double before = 0;
     double after = 0;
     double shift = 0;
+    int gap = 1;
+    double box = kAnswerBoxWidth;
 };
 
-// The word split around the box at letter `judged`: the letters before it, the box and the letters after
-// it stand edge to edge, centred across the window and then moved `shift` to the right. A part without
-// letters is 0 wide. Any whole number is a safe `judged`: outside the word, one part holds the whole word.
+// The word split around the box, which stands for `gap` letters from letter `judged` on: the letters
+// before it, the box and the letters after it stand edge to edge, centred across the window and then moved
+// `shift` to the right. A part without letters is 0 wide. Any whole number is a safe `judged`: outside the
+// word, one part holds the whole word.
 BoxLayout splitWordLayout(const QString& word, int judged, const SplitWidths& widths, double windowWidth);
 
 // The box in front of the word, which shows from its second letter on. The word counts 700 a letter

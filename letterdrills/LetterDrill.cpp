@@ -9,6 +9,17 @@ namespace {
 
 using namespace platform::colour;
 
+platform::CommandButton* makeChoiceButton(QWidget* parent, const QString& name, const ChoiceButton& values)
+{
+    platform::CommandButton* button =
+        platform::makeButton(parent, name, values.caption, {values.left, values.top, values.width, values.height},
+                             values.color, values.font);
+    button->hide();
+    return button;
+}
+
+}  // namespace
+
 platform::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vector<platform::Label*>& overlays)
 {
     platform::Label* line = platform::makeLabel(parent, QStringLiteral("Label5"),
@@ -24,17 +35,6 @@ platform::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vect
     }
     return line;
 }
-
-platform::CommandButton* makeChoiceButton(QWidget* parent, const QString& name, const ChoiceButton& values)
-{
-    platform::CommandButton* button =
-        platform::makeButton(parent, name, values.caption, {values.left, values.top, values.width, values.height},
-                             values.color, values.font);
-    button->hide();
-    return button;
-}
-
-}  // namespace
 
 LetterDrill::LetterDrill(const shell::DrillLooks& looks, const shell::RunValues& run, const Prompt& prompt,
                          const ChoiceButton& command4, const ChoiceButton& command5, platform::Runtime& runtime)

@@ -7,6 +7,9 @@
 
 namespace letterdrills {
 
+// The prompt line `Label5`, sized to its text, and the labels laid over it, which it adds to `overlays`.
+platform::Label* makePromptLine(QWidget* parent, const Prompt& prompt, std::vector<platform::Label*>& overlays);
+
 // What every letter-choice drill has besides the shell: a prompt line (with the letters it names laid
 // over it), two choice buttons and a feedback line. Engines add how the gap is shown and judged.
 class LetterDrill : public shell::DrillWindow {

@@ -105,6 +105,8 @@ public:
     void setBackColor(std::uint32_t ole);
     void setLocked(bool locked) { setReadOnly(locked); }
     bool locked() const { return isReadOnly(); }
+    // The platform's own border of a text box; a new box has none.
+    void setBorder(bool on) { setFrame(on); }
     void setFontSpec(const FontSpec& spec) { setFont(makeFont(spec)); }
 
 signals:

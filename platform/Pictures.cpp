@@ -32,8 +32,9 @@ QPixmap pictureFile(const QString& path)
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
-        throw RunError(QStringLiteral("Файл малюнка\n«%1»\nне вдалося прочитати: %2.")
-                           .arg(shown, reader.errorString()));
+        throw RunError(QStringLiteral("Файл малюнка\n«%1»\nне вдалося прочитати: він пошкоджений або має формат, "
+                                      "якого програма не знає (GIF, PNG, BMP, JPEG).")
+                           .arg(shown));
     }
     return QPixmap::fromImage(image);
 }

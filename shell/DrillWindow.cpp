@@ -149,6 +149,7 @@ void DrillWindow::load()
         runtime_.seedRandom();
         Command3->hide();
         run_.load([this](const QStringList& item) { return itemProblem(item); });
+        loadDrillFiles();
     });
 }
 

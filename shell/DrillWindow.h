@@ -66,6 +66,9 @@ public:
 protected:
     // What is wrong with an item that the drill may ask, or nothing.
     virtual std::optional<QString> itemProblem(const QStringList&) const { return std::nullopt; }
+    // Load, after the items: reads the files of the drill folder that the drill needs besides its item
+    // file, so that a missing or unreadable one is reported before the pupil starts.
+    virtual void loadDrillFiles() {}
     // Start: shows the answer controls (and moves the focus) before the first question is picked.
     virtual void showAnswerControls() {}
     // Next: clears what the pupil saw of the last question and makes the answer controls ready again.

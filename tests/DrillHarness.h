@@ -4,6 +4,7 @@
 #include "FakeRuntime.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,6 +25,17 @@ struct DrillHarness {
         window->show();
         QApplication::setActiveWindow(window.get());
         QCoreApplication::processEvents();
+    }
+
+    // The drill started the launcher in the parent folder of its own folder, once, and ended.
+    void expectBackAtTheLauncher() const
+    {
+        ASSERT_EQ(runtime.started.size(), 1);
+        EXPECT_EQ(runtime.started[0],
+                  QDir(suite.path()).filePath(platform::programFileName(QStringLiteral("Zembrola"))));
+        // The launcher runs in its own folder, whatever folder the drill runs in.
+        EXPECT_EQ(runtime.startedIn, QStringList{suite.path()});
+        EXPECT_EQ(runtime.ends, 1);
     }
 };
 

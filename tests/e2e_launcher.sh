@@ -2,8 +2,12 @@
 # The real programs on a virtual X server, in a copy of the laid-out suite folder: a launcher killed with
 # SIGKILL does not keep the next one from showing its menu; the launcher, started from another folder,
 # starts the soft-sign drill in the suite folder on a left click on menu item 7 and ends; the drill's "х"
-# starts the launcher again in the suite folder and ends; a drill started from another folder returns to
-# a launcher in the suite folder too. Usage: e2e_launcher.sh <laid-out suite folder>
+# starts the launcher again in the suite folder and ends. Menu items 13, 14, 15 and 17 likewise start the
+# picture-choice drills, which take a pick on a marker button and return, menu items 16 and 18 the matching
+# drills, which take an answer typed into their boxes and return, and menu items 1 and 5 the typed-answer
+# drills, which take "Старт" (and in lukrena3 Enter on the empty answer box asks for an answer) and return.
+# A drill started from another folder returns to a launcher in the suite folder too.
+# Usage: e2e_launcher.sh <laid-out suite folder>
 set -eu
 
 suite=$1
@@ -12,7 +16,10 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 command -v Xvfb >/dev/null 2>&1 || skip "no X server can be started: Xvfb is not installed (Debian package xvfb)"
 command -v xdotool >/dev/null 2>&1 || fail "xdotool is not installed (Debian package xdotool; scripts/install-deps)"
-[ -x "$suite/Zembrola" ] && [ -x "$suite/lukrena5/lukrena5" ] || fail "the suite in $suite is not built"
+for program in Zembrola lukrena5/lukrena5 sinonim/sinonim antonim/antonim frazeolog/frazeolog \
+    spilnokorenevi/spilnokorenevi lukrena/lukrena lukrena3/lukrena3; do
+    [ -x "$suite/$program" ] || fail "the suite in $suite is not built: $program is missing"
+done
 
 work=$(mktemp -d)
 pids=""
@@ -81,12 +88,14 @@ ended() { ! running "$1"; }
 # click_at <left> <top> in twips from the window's top-left corner (15 twips to the pixel).
 click_at() { xdotool mousemove "$((X + $1 / 15))" "$((Y + $2 / 15))" click 1; }
 
+# message: a message box "Помилка користувача" shows.
+message() { xdotool search --onlyvisible --name '^Помилка користувача$' >/dev/null 2>&1; }
+no_message() { ! message; }
 # menu_of <pid>: the window that shows is the menu, not the warning about a second launcher.
-warning_shown() { xdotool search --onlyvisible --name '^Помилка користувача$' >/dev/null 2>&1; }
 menu_of() {
     window_of Zembrola
     running "$1" || fail "the launcher ended before its window showed"
-    ! warning_shown || fail "the launcher warned of a second launcher that does not run"
+    no_message || fail "the launcher warned of a second launcher that does not run"
 }
 # cwd_is <pid> <folder>: the process runs in that folder.
 cwd_is() { [ "$(readlink "/proc/$1/cwd")" = "$2" ]; }
@@ -115,31 +124,86 @@ pids="$pids $launcher"
 menu_of "$launcher"
 echo "a launcher killed with SIGKILL did not keep the next one from showing its menu"
 
-# pick_soft_sign_drill: a left click on menu item 7 (left 1200, top 4575, 3255 x 330) of the launcher
-# $launcher starts lukrena5 ($drill) in the suite folder, and the launcher ends.
-pick_soft_sign_drill() {
-    click_at $((1200 + 3255 / 2)) $((4575 + 330 / 2))
-    window_of lukrena5
+# start_drill <item top> <item width> <drill>: a left click in the middle of the menu item (left 1200,
+# 330 high) starts the drill in the suite folder, and the launcher ends.
+start_drill() {
+    click_at $((1200 + $2 / 2)) $(($1 + 330 / 2))
+    window_of "$3"
     drill=$(xdotool getwindowpid "$window")
     pids="$pids $drill"
-    wait_for "the launcher did not end after starting the drill" ended "$launcher"
-    cwd_is "$drill" "$work/suite" || fail "the drill does not run in the suite folder"
+    wait_for "the launcher did not end after starting $3" ended "$launcher"
+    cwd_is "$drill" "$work/suite" || fail "$3 does not run in the suite folder"
 }
-# close_drill: the "х" (left 12600, top 100, 375 x 360) of the drill $drill starts the launcher ($launcher)
+# back_to_launcher <close left> <close top> <drill>: the drill's "х" (375 x 360) starts the launcher again
 # in the suite folder, and the drill ends.
-close_drill() {
-    click_at $((12600 + 375 / 2)) $((100 + 360 / 2))
+back_to_launcher() {
+    click_at $(($1 + 375 / 2)) $(($2 + 360 / 2))
     window_of Zembrola
     launcher=$(xdotool getwindowpid "$window")
     pids="$pids $launcher"
-    wait_for "the drill did not end after starting the launcher" ended "$drill"
-    cwd_is "$launcher" "$work/suite" || fail "the launcher does not run in the suite folder"
+    wait_for "$3 did not end after starting the launcher" ended "$drill"
+    cwd_is "$launcher" "$work/suite" || fail "the launcher that $3 started does not run in the suite folder"
 }
 
-pick_soft_sign_drill
+# Menu item 7 (top 4575, 3255 wide).
+start_drill 4575 3255 lukrena5
 echo "menu item 7 of a launcher started from another folder started lukrena5 in the suite folder"
-close_drill
+back_to_launcher 12600 100 lukrena5
 echo "the drill's \"х\" started the launcher again in the suite folder and the drill ended"
+
+# picture_drill <menu item> <item top> <item width> <drill> <"Старт" left> <"Старт" top> <marker left> <marker top>:
+# the menu item starts the drill, which takes "Старт" (1815 x 615) and a pick on its first marker button
+# (855 x 855); its "х" (left 12600, top 120) returns to the launcher.
+picture_drill() {
+    start_drill "$2" "$3" "$4"
+    click_at $(($5 + 1815 / 2)) $(($6 + 615 / 2))
+    click_at $(($7 + 855 / 2)) $(($8 + 855 / 2))
+    sleep 0.3
+    running "$drill" || fail "$4 ended after a pick"
+    back_to_launcher 12600 120 "$4"
+    echo "menu item $1 started $4, which took a pick and returned to the launcher"
+}
+picture_drill 13 6960 1695 sinonim 5700 6840 1200 3720
+picture_drill 14 7290 1695 antonim 5640 7320 3120 3240
+picture_drill 15 7980 8055 frazeolog 5640 7200 3270 3480
+picture_drill 17 9070 4935 spilnokorenevi 5700 6840 1200 3720
+
+# matching_drill <menu item> <item top> <item width> <drill>: the menu item starts the drill, which takes
+# "Старт" (left 5760, top 8160) and four characters typed into its answer boxes, then Enter on
+# "Перевірка"; its "х" (left 12600, top 100) returns to the launcher.
+matching_drill() {
+    start_drill "$2" "$3" "$4"
+    click_at $((5760 + 1815 / 2)) $((8160 + 615 / 2))
+    sleep 0.3
+    xdotool type --delay 50 1234
+    xdotool key Return
+    sleep 0.3
+    running "$drill" || fail "$4 ended after a check"
+    back_to_launcher 12600 100 "$4"
+    echo "menu item $1 started $4, which took an answer and returned to the launcher"
+}
+matching_drill 16 8310 8655 frazeologizm
+matching_drill 18 9405 2175 lukrena9
+
+# Menu item 1 starts lukrena, which takes "Старт" (left 5760, top 7200) and returns.
+start_drill 2600 5535 lukrena
+click_at $((5760 + 1815 / 2)) $((7200 + 615 / 2))
+sleep 0.3
+running "$drill" || fail "lukrena ended after \"Старт\""
+back_to_launcher 12600 100 lukrena
+echo "menu item 1 started lukrena, which took \"Старт\" and returned to the launcher"
+
+# Menu item 5 starts lukrena3; after "Старт" (left 5670, top 6960) the answer box holds the focus, and Enter
+# on it while it is empty shows the message "Помилка користувача", which Enter closes again.
+start_drill 3915 6015 lukrena3
+click_at $((5670 + 1815 / 2)) $((6960 + 615 / 2))
+sleep 0.3
+xdotool key Return
+wait_for "Enter on the empty answer box of lukrena3 showed no message" message
+xdotool key Return
+wait_for "Enter did not close the message of lukrena3" no_message
+back_to_launcher 12600 100 lukrena3
+echo "menu item 5 started lukrena3, which asked for an answer on Enter and returned to the launcher"
 
 # The launcher's own "х" (left 13560, top 120, 375 x 360) ends it.
 click_at $((13560 + 375 / 2)) $((120 + 360 / 2))
@@ -151,8 +215,8 @@ echo "the launcher's \"х\" ended it"
 drill=$!
 pids="$pids $drill"
 window_of lukrena5
-close_drill
-pick_soft_sign_drill
+back_to_launcher 12600 100 lukrena5
+start_drill 4575 3255 lukrena5
 echo "a drill started from another folder returned to the launcher in the suite folder, which started it again"
 
 # The programs that ended by themselves ended without a sanitizer report.

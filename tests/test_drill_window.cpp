@@ -98,12 +98,7 @@ TEST(DrillWindow, ReturnsToTheLauncherInTheParentFolder)
         SCOPED_TRACE(folder);
         Shell shell(QStringLiteral("lukrena5"), QString::fromUtf8(folder));
         click(shell.window->closeButton);
-        ASSERT_EQ(shell.runtime.started.size(), 1);
-        EXPECT_EQ(shell.runtime.started[0],
-                  QDir(shell.suite.path()).filePath(platform::programFileName(QStringLiteral("Zembrola"))));
-        // The launcher runs in its own folder, whatever folder the drill runs in.
-        EXPECT_EQ(shell.runtime.startedIn, QStringList{shell.suite.path()});
-        EXPECT_EQ(shell.runtime.ends, 1);
+        shell.expectBackAtTheLauncher();
         EXPECT_TRUE(shell.runtime.messages.empty());
     }
 }

@@ -1,5 +1,6 @@
 #include "drills/Catalogue.h"
 #include "letterdrills/GapWords.h"
+#include "typeddrills/MissingLettersDrill.h"
 
 #include <limits>
 
@@ -157,6 +158,12 @@ TEST(GapWords, AnyWholeNumberIsASafePosition)
         {"SplitAtTheSmallest", letterdrills::splitWordLayout(word, kMin, widths, 13155).after, "кінь"},
         {"BoxAtTheLargest",
          letterdrills::judgeBox(answerBoxValues("lukrena8"), item("кінь", "2147483647"), word, "і").word, "кіньі"},
+        {"MissingLettersAtTheLargest",
+         typeddrills::judgeMissingLetters(
+             std::get<typeddrills::MissingLettersValues>(drills::findDrill(QStringLiteral("lukrena3")).engine),
+             item("кінь", "2147483647"), word)
+             .letters,
+         ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.built, QString::fromUtf8(c.expected)) << c.name;

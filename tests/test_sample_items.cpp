@@ -1,20 +1,30 @@
 // The item files that ship with the suite: every item fits its drill, every right word is a word of the
-// Ukrainian dictionary, and no wrong word that a choice button builds is one (such an item would be
-// ambiguous for a pupil).
+// Ukrainian dictionary, no wrong word that a choice button builds is one (such an item would be ambiguous
+// for a pupil), and the letters that lukrena3 leaves out hold the consonant that alternates.
 #include "FakeRuntime.h"
 #include "drills/Catalogue.h"
 #include "items/ItemTable.h"
+#include "platform/Twips.h"
+#include "typeddrills/IdiomMatchingDrill.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-const char* const kLetterDrills[] = {"lukrena5", "apostrof", "lukrena2",  "lukrena4", "lukrena10", "lukrena6",
-                                     "lukrena8", "lukrena1", "lukrena14", "prefix",   "podvoenni"};
+const char* const kDrills[] = {"lukrena5", "apostrof", "lukrena2",  "lukrena4", "lukrena10", "lukrena6", "lukrena8",
+                               "lukrena1", "lukrena14", "prefix",   "podvoenni", "lukrena",   "lukrena3"};
+
+// A word holds Ukrainian letters (small, or capital in a name) and the apostrophe only.
+const QString kUkrainianLetters = QStringLiteral("абвгґдеєжзиіїйклмнопрстуфхцчшщьюя'");
+// The consonants that г, к, х alternate with: ж, ч, ш, or з, ц, с.
+const QString kAlternatingConsonants = QStringLiteral("жчшзцс");
 
 // Runs hunspell with the Ukrainian dictionary over the words; `known` picks the words it knows,
 // otherwise the ones it does not.
@@ -72,7 +82,67 @@ std::vector<std::pair<QString, bool>> judgedChoices(const drills::Drill& drill, 
     return choices;
 }
 
+// The drill's folder in the laid-out suite, where the real drill loads its item file (Windows-1251) and
+// the other files of its folder without complaint.
+QString loadedDrillFolder(const drills::Drill& drill)
+{
+    const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill.looks.name;
+    FakeRuntime runtime;
+    runtime.folder = folder;
+    drills::makeDrillWindow(drill, runtime)->load();
+    EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+    return folder;
+}
+
+// What an item must hold beyond words of the dictionary. A letter-choice drill: exactly one choice button
+// builds the item's word; the wrong words that the others build go into `wrong`. lukrena3: the missing
+// letters hold the alternating consonant. (lukrena's counts are recounted by the school rules of phonetics
+// in test_letters_and_sounds_items.cpp.)
+void checkItem(const drills::Drill& drill, const QStringList& item, QStringList& wrong)
+{
+    const std::string shown = item.join(u',').toStdString();
+    for (const QChar c : item[0])
+        EXPECT_TRUE(kUkrainianLetters.contains(c.toLower()))
+            << shown << ": U+" << QString::number(c.unicode(), 16).toStdString();
+    if (const auto* missing = std::get_if<typeddrills::MissingLettersValues>(&drill.engine)) {
+        const QString letters = typeddrills::judgeMissingLetters(*missing, item, {}).letters;
+        EXPECT_TRUE(std::any_of(letters.begin(), letters.end(),
+                                [](QChar c) { return kAlternatingConsonants.contains(c); }))
+            << shown << ": the missing letters " << letters.toStdString() << " hold no alternating consonant";
+        return;
+    }
+    if (std::holds_alternative<typeddrills::LettersAndSoundsValues>(drill.engine))
+        return;
+    int rightChoices = 0;
+    for (const auto& [word, isRight] : judgedChoices(drill, item)) {
+        if (isRight) {
+            ++rightChoices;
+            EXPECT_EQ(word, item[0]);
+        } else {
+            wrong << word;
+        }
+    }
+    EXPECT_EQ(rightChoices, 1) << shown << ": no single button builds it";
+}
+
 class SampleItems : public ::testing::TestWithParam<const char*> {};
+
+const struct PictureDrill {
+    const char* name;
+    int options;
+} kPictureDrills[] = {{"spilnokorenevi", 4}, {"sinonim", 4}, {"antonim", 4}, {"frazeolog", 3}};
+
+// The words of an option text ("бити по м'ячу", "день – ніч"): runs of letters, apostrophes and hyphens.
+QStringList wordsOf(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral(R"([\p{L}'-]*\p{L})"));
+    QStringList words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text))
+        words << match.captured();
+    return words;
+}
+
+class PictureSampleItems : public ::testing::TestWithParam<PictureDrill> {};
 
 }  // namespace
 
@@ -81,13 +151,7 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
     const QString drill = QString::fromUtf8(GetParam());
     const drills::Drill& definition = drills::findDrill(drill);
     const shell::RunValues& values = definition.run;
-    const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill;
-
-    // The real drill loads the laid-out file (Windows-1251) without complaint.
-    FakeRuntime runtime;
-    runtime.folder = folder;
-    drills::makeDrillWindow(definition, runtime)->load();
-    EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
+    const QString folder = loadedDrillFolder(definition);
 
     const items::ItemTable table = items::loadItemFile(folder + values.itemFile, values.fields,
                                                        std::max(values.fields, values.columns));
@@ -96,16 +160,7 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
     for (int row = 1; row <= values.pickRange; ++row) {
         ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
         const QStringList item = table.row(row);
-        int rightChoices = 0;
-        for (const auto& [word, isRight] : judgedChoices(definition, item)) {
-            if (isRight) {
-                ++rightChoices;
-                EXPECT_EQ(word, item[0]);
-            } else {
-                wrong << word;
-            }
-        }
-        EXPECT_EQ(rightChoices, 1) << item.join(u',').toStdString() << ": no single button builds it";
+        checkItem(definition, item, wrong);
         right << item[0];
     }
     EXPECT_FALSE(table.hasItem(values.pickRange + 1)) << "rows above the pick range are never asked";
@@ -118,5 +173,96 @@ TEST_P(SampleItems, FillThePickRangeWithGoodUnambiguousWords)
         ADD_FAILURE() << "a wrong answer that is a real word: " << word.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Suite, SampleItems, ::testing::ValuesIn(kLetterDrills),
+INSTANTIATE_TEST_SUITE_P(Suite, SampleItems, ::testing::ValuesIn(kDrills),
                          [](const auto& info) { return std::string(info.param); });
+
+// The sample items of the picture-choice drills: every record fits (the right number of options, each a
+// text, and one answer number among them), they fill the pick range, and every word is spelled right in
+// Cyrillic letters.
+TEST_P(PictureSampleItems, FillThePickRangeWithWellSpelledOptions)
+{
+    const QString drill = QString::fromUtf8(GetParam().name);
+    const int options = GetParam().options;
+    const drills::Drill& definition = drills::findDrill(drill);
+    const shell::RunValues& values = definition.run;
+    const QString folder = loadedDrillFolder(definition);
+
+    QStringList answers;
+    for (int option = 1; option <= options; ++option)
+        answers << QString::number(option);
+    const items::ItemTable table = items::loadItemFile(folder + values.itemFile, options + 1, options + 1);
+    QStringList words;
+    QSet<QString> records;
+    for (int row = 1; row <= values.pickRange; ++row) {
+        ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
+        const QStringList item = table.row(row);
+        const QString record = item.join(u',');
+        EXPECT_TRUE(answers.contains(item[options])) << record.toStdString();
+        for (int option = 0; option < options; ++option) {
+            EXPECT_FALSE(item[option].isEmpty()) << record.toStdString();
+            words << wordsOf(item[option]);
+        }
+        EXPECT_FALSE(records.contains(record)) << "asked twice: " << record.toStdString();
+        records.insert(record);
+    }
+    EXPECT_FALSE(table.hasItem(values.pickRange + 1)) << "rows above the pick range are never asked";
+
+    for (const QString& word : words) {
+        EXPECT_TRUE(std::all_of(word.begin(), word.end(), [](QChar letter) {
+            return !letter.isLetter() || letter.script() == QChar::Script_Cyrillic;
+        })) << "a letter that is not Cyrillic in " << word.toStdString();
+    }
+    for (const QString& word : hunspell(words, false) - allowances(drill))
+        ADD_FAILURE() << "not in the dictionary: " << word.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, PictureSampleItems, ::testing::ValuesIn(kPictureDrills),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The sample items of the matching drills: they fill the pick range and pass the drill's own check at load
+// (a key of four characters, and for lukrena9 both pictures, found with the suite folder as the current
+// folder); each key uses each of its four characters once; every idiom and meaning fits the one line of
+// its label and is spelled right in Cyrillic letters.
+TEST(SampleItems, MatchingDrillsAskWholeKeysOfWellSpelledIdioms)
+{
+    const struct {
+        const char* drill;
+        int keyColumn;
+        const char* keyCharacters;
+    } drills[] = {{"lukrena9", 2, "абвг"}, {"frazeologizm", 9, "1234"}};
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(SUITE_BUILD_DIR));
+    for (const auto& d : drills) {
+        SCOPED_TRACE(d.drill);
+        const drills::Drill& definition = drills::findDrill(QString::fromUtf8(d.drill));
+        const shell::RunValues& values = definition.run;
+        const QString folder = loadedDrillFolder(definition);
+        const items::ItemTable table =
+            items::loadItemFile(folder + values.itemFile, values.fields, values.fields, values.textFields);
+        const auto* idioms = std::get_if<typeddrills::IdiomMatchingValues>(&definition.engine);
+        QStringList words;
+        for (int row = 1; row <= values.pickRange; ++row) {
+            ASSERT_TRUE(table.hasItem(row)) << "row " << row << " of the pick range is empty";
+            QString key = table.cell(row, d.keyColumn);
+            std::sort(key.begin(), key.end());
+            EXPECT_EQ(key, QString::fromUtf8(d.keyCharacters)) << "row " << row;
+            for (int field = 1; idioms && field <= 8; ++field) {
+                const QString line = QStringLiteral("4. ") + table.cell(row, field);
+                const typeddrills::LabelColumn& column = field <= 4 ? idioms->idioms : idioms->meanings;
+                EXPECT_LE(QFontMetricsF(platform::makeFont(idioms->labelFont)).horizontalAdvance(line),
+                          column.width / platform::kTwipsPerPixel)
+                    << line.toStdString() << " does not fit its line";
+                words << wordsOf(table.cell(row, field));
+            }
+        }
+        EXPECT_FALSE(table.hasItem(values.pickRange + 1)) << "rows above the pick range are never asked";
+        for (const QString& word : words) {
+            EXPECT_TRUE(std::all_of(word.begin(), word.end(), [](QChar letter) {
+                return !letter.isLetter() || letter.script() == QChar::Script_Cyrillic;
+            })) << "a letter that is not Cyrillic in " << word.toStdString();
+        }
+        for (const QString& word : hunspell(words, false) - allowances(QString::fromUtf8(d.drill)))
+            ADD_FAILURE() << "not in the dictionary: " << word.toStdString();
+    }
+    QDir::setCurrent(previous);
+}

@@ -1,0 +1,65 @@
+#include "typeddrills/WordStructureDrill.h"
+
+#include "platform/Pictures.h"
+#include "platform/Runtime.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace typeddrills {
+
+WordStructureDrill::WordStructureDrill(const shell::DrillLooks& looks, const shell::RunValues& run,
+                                       const WordStructureValues& values, platform::Runtime& runtime)
+    : MatchingDrill(looks, run, values.matching, runtime), values_(values)
+{
+}
+
+std::optional<QString> WordStructureDrill::pictureProblem(const QStringList& item, int field,
+                                                          const QString& role) const
+{
+    const QString file = item.value(field - 1);
+    if (file.isEmpty())
+        return QStringLiteral("%1 (поле %2) не названо: поле порожнє.").arg(role).arg(field);
+    const QString path = values_.pictureFolder + file;
+    if (!QFileInfo(values_.pictureFolder).isDir()) {
+        return QStringLiteral("%1 «%2» (поле %3) не знайдено: вправа шукає малюнки в теці\n«%4»,\nа такої теки "
+                              "немає. Запускайте вправу з меню вправ: тоді поточною є тека набору вправ.")
+            .arg(role, path)
+            .arg(field)
+            .arg(QDir::toNativeSeparators(QDir(values_.pictureFolder).absolutePath()));
+    }
+    try {
+        platform::pictureFile(path);
+    } catch (const platform::RunError& error) {
+        return QStringLiteral("%1 «%2» (поле %3):\n%4").arg(role, file).arg(field).arg(error.message());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> WordStructureDrill::itemProblem(const QStringList& item) const
+{
+    if (std::optional<QString> problem = MatchingDrill::itemProblem(item))
+        return problem;
+    if (std::optional<QString> problem = pictureProblem(item, 1, QStringLiteral("малюнок завдання")))
+        return problem;
+    return pictureProblem(item, 3, QStringLiteral("малюнок відповіді"));
+}
+
+void WordStructureDrill::clearQuestion()
+{
+    MatchingDrill::clearQuestion();
+    Picture1->setPicture({});
+    Picture2->setPicture({});
+}
+
+void WordStructureDrill::showQuestion(const QStringList& item)
+{
+    Picture1->setPicture(platform::pictureFile(values_.pictureFolder + item.value(0)));
+}
+
+void WordStructureDrill::showRightAnswer(const QStringList& item)
+{
+    Picture2->setPicture(platform::pictureFile(values_.pictureFolder + item.value(2)));
+}
+
+}  // namespace typeddrills

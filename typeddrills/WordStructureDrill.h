@@ -1,0 +1,36 @@
+#pragma once
+
+#include "typeddrills/MatchingBoxes.h"
+
+namespace typeddrills {
+
+// The values of the word-structure drill.
+struct WordStructureValues {
+    MatchingLooks matching;
+    QString pictureFolder;  // "img/": the task and answer pictures, below the current folder
+};
+
+// The word-structure drill: a task picture shows four words and four structure schemes; the pupil types
+// the letter of each word's scheme into the four boxes over the picture's answer sheet. A wrong answer
+// shows the answer picture. The item: task picture, answer key, answer picture; the pictures are named
+// by file within the picture folder, which is found through the current folder (the suite folder when
+// the menu started the drill). Every picture of the rows that can be asked is read at load.
+class WordStructureDrill : public MatchingDrill {
+    Q_OBJECT
+public:
+    WordStructureDrill(const shell::DrillLooks& looks, const shell::RunValues& run, const WordStructureValues& values,
+                       platform::Runtime& runtime);
+
+protected:
+    std::optional<QString> itemProblem(const QStringList& item) const override;
+    void clearQuestion() override;
+    void showQuestion(const QStringList& item) override;
+    void showRightAnswer(const QStringList& item) override;
+
+private:
+    std::optional<QString> pictureProblem(const QStringList& item, int field, const QString& role) const;
+
+    WordStructureValues values_;
+};
+
+}  // namespace typeddrills
