@@ -2,10 +2,10 @@
 
 #include "platform/Builders.h"
 
-#include <algorithm>
-
 #include "items/FieldReader.h"
 #include "letterdrills/GapWords.h"
+
+#include <algorithm>
 
 namespace letterdrills {
 
