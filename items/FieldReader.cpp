@@ -52,6 +52,15 @@ bool readsAsNumber(const QString& text)
 
 FieldReader::FieldReader(QString text) : text_(std::move(text)) {}
 
+void FieldReader::moveTo(qsizetype to)
+{
+    for (; pos_ < to; ++pos_) {
+        // CR LF is one line end: the CR counts only when no LF follows it.
+        if (text_[pos_] == u'\n' || (text_[pos_] == u'\r' && !(pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n')))
+            ++line_;
+    }
+}
+
 bool FieldReader::atEnd() const
 {
     for (qsizetype i = pos_; i < text_.size(); ++i) {
@@ -70,17 +79,18 @@ std::optional<Field> FieldReader::next()
         ++pos_;
 
     Field field;
+    field.line = line_;
     if (pos_ < text_.size() && text_[pos_] == u'"') {
         field.quoted = true;
         const qsizetype close = text_.indexOf(u'"', pos_ + 1);
         if (close < 0) {
             unclosed_ = true;
             field.text = text_.mid(pos_ + 1);
-            pos_ = text_.size();
+            moveTo(text_.size());
             return field;
         }
         field.text = text_.mid(pos_ + 1, close - pos_ - 1);
-        pos_ = close + 1;
+        moveTo(close + 1);
         // Anything between the closing quote and the separator is not part of the field.
         while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_]))
             ++pos_;
@@ -94,9 +104,9 @@ std::optional<Field> FieldReader::next()
     // Step over the separator: a comma, or one line end (CR LF counts as one).
     if (pos_ < text_.size()) {
         if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n')
-            pos_ += 2;
+            moveTo(pos_ + 2);
         else
-            ++pos_;
+            moveTo(pos_ + 1);
     }
     return field;
 }

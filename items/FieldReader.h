@@ -9,6 +9,7 @@ namespace items {
 struct Field {
     QString text;
     bool quoted = false;
+    int line = 0;  // the line the field begins on, counted from 1
 };
 
 // Cuts the text of an item file into fields: a field ends at a comma or a line end (CR, LF or CR LF);
@@ -24,10 +25,16 @@ public:
     std::optional<Field> next();
     // True when the last field began with a double quote that was never closed.
     bool lastFieldUnclosed() const { return unclosed_; }
+    // The line that the next field begins on, counted from 1.
+    int line() const { return line_; }
 
 private:
+    // Moves on to `to`, counting the line ends passed.
+    void moveTo(qsizetype to);
+
     QString text_;
     qsizetype pos_ = 0;
+    int line_ = 1;
     bool unclosed_ = false;
 };
 

@@ -1,7 +1,7 @@
 #include "items/ItemTable.h"
 
-#include "platform/Cp1251.h"
 #include "items/FieldReader.h"
+#include "items/ItemText.h"
 #include "platform/Runtime.h"
 
 #include <QDir>
@@ -10,7 +10,10 @@
 
 namespace items {
 
-ItemTable::ItemTable(int columns) : columns_(columns), cells_(std::size_t(kRows * columns)) {}
+ItemTable::ItemTable(int columns)
+    : columns_(columns), cells_(std::size_t(kRows * columns)), lines_(std::size_t(kRows))
+{
+}
 
 QString ItemTable::cell(int row, int column) const
 {
@@ -40,6 +43,19 @@ void ItemTable::emptyRow(int row)
         setCell(row, column, QString());
 }
 
+int ItemTable::line(int row) const
+{
+    if (row < 1 || row > kRows)
+        return 0;
+    return lines_[std::size_t(row - 1)];
+}
+
+void ItemTable::setLine(int row, int line)
+{
+    if (row >= 1 && row <= kRows)
+        lines_[std::size_t(row - 1)] = line;
+}
+
 bool ItemTable::anyItemIn(int firstRows) const
 {
     for (int row = 1; row <= firstRows && row <= kRows; ++row) {
@@ -49,7 +65,30 @@ bool ItemTable::anyItemIn(int firstRows) const
     return false;
 }
 
-ItemTable loadItemFile(const QString& path, int fields, int columns, const std::vector<int>& textFields)
+namespace {
+
+// The first record read so far that the drill's check finds wrong, as a sentence for the teacher.
+QString firstWrongRecord(const ItemTable& table, int records, const RecordCheck& check)
+{
+    if (!check)
+        return {};
+    for (int row = 1; row < records && row <= ItemTable::kRows; ++row) {
+        if (!table.hasItem(row))
+            continue;
+        if (const std::optional<QString> problem = check(table.row(row))) {
+            return QStringLiteral("\nНайімовірніше, поле пропущено в записі %1 (рядок %2) або перед ним: %3")
+                .arg(row)
+                .arg(table.line(row))
+                .arg(*problem);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+ItemTable loadItemFile(const QString& path, int fields, int columns, const std::vector<int>& textFields,
+                       const RecordCheck& check)
 {
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
@@ -59,41 +98,56 @@ ItemTable loadItemFile(const QString& path, int fields, int columns, const std::
                 .arg(shown, file.exists() ? QStringLiteral("його не можна прочитати")
                                           : QStringLiteral("такого файлу немає")));
     }
-    FieldReader reader(platform::decodeCp1251(file.readAll()));
+    const QString text = decodeItemText(file.readAll());
+    if (const std::optional<BadCharacter> bad = firstBadCharacter(text)) {
+        throw platform::RunError(
+            QStringLiteral("Файл завдань «%1», рядок %2: знак з кодом U+%3 не може стояти у файлі завдань. "
+                           "Можливо, це не текстовий файл.")
+                .arg(shown)
+                .arg(bad->line)
+                .arg(QString::number(uint(bad->code), 16).toUpper().rightJustified(4, u'0')));
+    }
+    FieldReader reader(text);
     ItemTable table(columns);
     int record = 0;
     while (!reader.atEnd()) {
         ++record;
+        const int line = reader.line();
         QStringList values;
         for (int j = 1; j <= fields; ++j) {
             const std::optional<Field> field = reader.next();
             if (!field) {
                 throw platform::RunError(
-                    QStringLiteral("Файл завдань «%1» закінчується посеред запису %2: у записі має бути "
-                                   "полів: %3, а знайдено: %4.")
+                    QStringLiteral("Файл завдань «%1» закінчується посеред запису %2 (рядок %3): у записі має "
+                                   "бути полів: %4, а знайдено: %5.")
                         .arg(shown)
                         .arg(record)
+                        .arg(line)
                         .arg(fields)
-                        .arg(j - 1));
+                        .arg(j - 1) +
+                    firstWrongRecord(table, record, check));
             }
             if (reader.lastFieldUnclosed()) {
                 throw platform::RunError(
-                    QStringLiteral("Файл завдань «%1», запис %2: лапки відкрито, але не закрито.")
+                    QStringLiteral("Файл завдань «%1», запис %2 (рядок %3): лапки відкрито, але не закрито.")
                         .arg(shown)
-                        .arg(record));
+                        .arg(record)
+                        .arg(field->line));
             }
             const bool asText = std::find(textFields.begin(), textFields.end(), j) != textFields.end();
             values << (asText ? field->text : storedText(*field));
         }
         if (record > ItemTable::kRows) {
             throw platform::RunError(
-                QStringLiteral("Файл завдань «%1» має більше ніж %2 записів: запис %3 зайвий.")
+                QStringLiteral("Файл завдань «%1» має більше ніж %2 записів: запис %3 (рядок %4) зайвий.")
                     .arg(shown)
                     .arg(ItemTable::kRows)
-                    .arg(record));
+                    .arg(record)
+                    .arg(line));
         }
         for (int j = 1; j <= fields; ++j)
             table.setCell(record, j, values[j - 1]);
+        table.setLine(record, line);
     }
     return table;
 }
@@ -109,11 +163,12 @@ std::optional<int> pickRow(const ItemTable& table, int pickRange, platform::Runt
     }
 }
 
-QString itemProblem(const QString& path, int row, const QString& what)
+QString itemProblem(const QString& path, int row, int line, const QString& what)
 {
-    return QStringLiteral("Файл завдань «%1», запис %2: %3")
+    return QStringLiteral("Файл завдань «%1», запис %2 (рядок %3): %4")
         .arg(QDir::toNativeSeparators(path))
         .arg(row)
+        .arg(line)
         .arg(what);
 }
 

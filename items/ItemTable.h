@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,24 +28,35 @@ public:
     bool hasItem(int row) const { return !cell(row, 1).isEmpty(); }
     void emptyRow(int row);
     bool anyItemIn(int firstRows) const;
+    // The line of the item file that the row's record begins on; 0 for a row that no record filled.
+    int line(int row) const;
+    void setLine(int row, int line);
 
 private:
     int columns_;
     std::vector<QString> cells_;
+    std::vector<int> lines_;
 };
 
-// Reads an item file (Windows-1251) into a table of `columns` columns, `fields` fields per record.
-// A missing file, a 101st record, a file that ends inside a record or an unclosed quote is a run-time
-// error whose message names the file and the record.
+// What is wrong with a record for the drill that reads it, or nothing when it fits.
+using RecordCheck = std::function<std::optional<QString>(const QStringList& record)>;
+
+// Reads an item file into a table of `columns` columns, `fields` fields per record; the encoding is the
+// one the file is in (decodeItemText(): Windows-1251 unless the file is UTF-8 or UTF-16).
+// A missing file, a character that no item file holds, a 101st record, a file that ends inside a record
+// or an unclosed quote is a run-time error whose message names the file, the record and its line. When
+// the file ends inside a record, the message also names the first record that `check` finds wrong, as
+// that is most likely where a field is missing.
 // Fields numbered in `textFields` are kept as written (a key of digits keeps a leading 0); the others
 // follow the number rule of storedText().
-ItemTable loadItemFile(const QString& path, int fields, int columns, const std::vector<int>& textFields = {});
+ItemTable loadItemFile(const QString& path, int fields, int columns, const std::vector<int>& textFields = {},
+                       const RecordCheck& check = {});
 
 // The random pick: the whole part of a random number in [0, 1) times the pick range, plus 1, drawn again
 // while that row holds no item. Nothing when no row of the range holds an item.
 std::optional<int> pickRow(const ItemTable& table, int pickRange, platform::Runtime& runtime);
 
-// The message of an item that does not fit its use.
-QString itemProblem(const QString& path, int row, const QString& what);
+// The message of an item that does not fit its use: the file, the record and the line it begins on.
+QString itemProblem(const QString& path, int row, int line, const QString& what);
 
 }  // namespace items

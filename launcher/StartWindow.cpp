@@ -124,13 +124,15 @@ void StartWindow::hover(int index)
 void StartWindow::release(int index, Qt::MouseButton button)
 {
     if (button == Qt::LeftButton) {
-        // Relative to the current folder, which is the suite folder when the suite is started there.
+        // The drill starts in the launcher's own folder, the suite folder, wherever the launcher was started
+        // from: the drill's path is relative to it.
+        const QString suiteFolder = runtime_.programFolder();
         const QString path = programPath(menuItem(index));
-        if (!runtime_.startProgram(path)) {
+        if (!runtime_.startProgram(path, suiteFolder)) {
             throw platform::RunError(QStringLiteral("Не вдалося запустити вправу «%1»:\n«%2»\n— такої програми "
                                               "немає або її не можна запустити.")
                                    .arg(menuItem(index).text.trimmed(),
-                                        QDir::toNativeSeparators(QDir::current().absoluteFilePath(path))));
+                                        QDir::toNativeSeparators(QDir(suiteFolder).absoluteFilePath(path))));
         }
     }
     runtime_.endProgram();

@@ -1,4 +1,4 @@
-// The launcher: the menu of the suite, started from the suite folder.
+// The launcher: the menu of the suite, at the top of the suite folder.
 #include "launcher/StartWindow.h"
 #include "platform/ProgramMain.h"
 

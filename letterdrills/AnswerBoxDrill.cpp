@@ -5,6 +5,8 @@
 #include "items/FieldReader.h"
 #include "letterdrills/GapWords.h"
 
+#include <algorithm>
+
 namespace letterdrills {
 
 using namespace platform::colour;
@@ -52,14 +54,29 @@ int judgedLetter(const AnswerBoxValues& values, const QStringList& item)
 std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QStringList& item)
 {
     const QString word = item.value(0);
-    if (values.fixedLetter == 0)
-        return gapPositionProblem(item, int(word.size()));
-    if (word.size() < values.fixedLetter) {
+    if (values.fixedLetter == 0) {
+        if (std::optional<QString> problem = gapPositionProblem(item, int(word.size())))
+            return problem;
+    } else if (word.size() < values.fixedLetter) {
         return QStringLiteral("у слові «%1» має бути щонайменше %2 букви: пропуск стоїть на місці букви %2.")
             .arg(word)
             .arg(values.fixedLetter);
     }
-    return std::nullopt;
+    const QString rest = letters(word, 2, word.size());
+    if (!values.splitWord && std::none_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetter(); })) {
+        return QStringLiteral("«%1» — не слово: після букви, яку ставлять у рамку, мають іти ще букви слова.")
+            .arg(word);
+    }
+    const int judged = judgedLetter(values, item);
+    const QString letter = letters(word, judged, judged);
+    for (const ChoiceButton* button : {&values.command4, &values.command5}) {
+        if (letter.compare(button->puts, Qt::CaseInsensitive) == 0)
+            return std::nullopt;
+    }
+    return QStringLiteral("у слові «%1» на місці пропуску (буква %2) стоїть «%3», а кнопки ставлять «%4» або «%5».")
+        .arg(word)
+        .arg(judged)
+        .arg(letter, values.command4.puts, values.command5.puts);
 }
 
 BoxVerdict judgeBox(const AnswerBoxValues& values, const QStringList& item, const QString& keptWord,

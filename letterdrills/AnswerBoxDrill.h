@@ -22,7 +22,9 @@ struct AnswerBoxValues {
 // The letter of the item's word that the box stands for, counted from 1 (0 when field 2 is no number).
 int judgedLetter(const AnswerBoxValues& values, const QStringList& item);
 
-// What is wrong with an item for the box, or nothing.
+// What is wrong with an item for the box, or nothing: the letter that the box stands for must lie in the
+// word and be a letter that a choice button puts (or its capital, which the pupil may type); a box in
+// front of the word needs letters after it.
 std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QStringList& item);
 
 // The verdict on the box: the word as the box spells it, and whether the box holds exactly the letter of

@@ -7,9 +7,9 @@ namespace letterdrills {
 BoxLayout splitWordLayout(const QString& word, int judged, const SplitWidths& widths, double windowWidth)
 {
     BoxLayout layout;
-    layout.before = letters(word, 1, judged - 1);
+    layout.before = letters(word, 1, qint64(judged) - 1);
     layout.beforeWidth = double(layout.before.size()) * widths.before;
-    layout.after = letters(word, judged + widths.gap, int(word.size()));
+    layout.after = letters(word, qint64(judged) + widths.gap, word.size());
     layout.afterWidth = double(layout.after.size()) * widths.after;
     layout.beforeLeft = (windowWidth - (layout.afterWidth + layout.beforeWidth + widths.box)) / 2 + widths.shift;
     layout.boxLeft = layout.beforeLeft + layout.beforeWidth;
@@ -23,7 +23,7 @@ BoxLayout boxInFrontLayout(const QString& word, double windowWidth)
     BoxLayout layout;
     layout.afterWidth = double(word.size()) * kPerLetter;
     layout.afterLeft = (windowWidth - layout.afterWidth) / 2 + kAnswerBoxWidth / 2;
-    layout.after = letters(word, 2, int(word.size()));
+    layout.after = letters(word, 2, word.size());
     layout.boxLeft = layout.afterLeft - kAnswerBoxWidth;
     layout.beforeLeft = layout.boxLeft;
     return layout;

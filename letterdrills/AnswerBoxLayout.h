@@ -30,7 +30,8 @@ struct SplitWidths {
 
 // The word split around the box, which stands for `gap` letters from letter `judged` on: the letters
 // before it, the box and the letters after it stand edge to edge, centred across the window and then moved
-// `shift` to the right. A part without letters is 0 wide.
+// `shift` to the right. A part without letters is 0 wide. Any whole number is a safe `judged`: outside the
+// word, one part holds the whole word.
 BoxLayout splitWordLayout(const QString& word, int judged, const SplitWidths& widths, double windowWidth);
 
 // The box in front of the word, which shows from its second letter on. The word counts 700 a letter

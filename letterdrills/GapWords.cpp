@@ -4,10 +4,10 @@
 
 namespace letterdrills {
 
-QString letters(const QString& word, int from, int to)
+QString letters(const QString& word, qint64 from, qint64 to)
 {
-    from = std::max(from, 1);
-    to = std::min(to, int(word.size()));
+    from = std::max<qint64>(from, 1);
+    to = std::min<qint64>(to, word.size());
     if (to < from)
         return {};
     return word.mid(from - 1, to - from + 1);
@@ -15,23 +15,24 @@ QString letters(const QString& word, int from, int to)
 
 QString optionalFilledWord(const QString& word, int p, const QString& letter, const QString& put)
 {
-    const int length = int(word.size());
-    const bool there = letters(word, p, p) == letter;
-    return letters(word, 1, p - 1) + put + letters(word, there ? p + 1 : p, length);
+    const qint64 at = p;
+    const bool there = letters(word, at, at) == letter;
+    return letters(word, 1, at - 1) + put + letters(word, there ? at + 1 : at, word.size());
 }
 
 QString replacedFilledWord(const QString& word, int p, int width, const QString& put)
 {
-    return letters(word, 1, p - 1) + put + letters(word, p + width, int(word.size()));
+    const qint64 at = p;
+    return letters(word, 1, at - 1) + put + letters(word, at + width, word.size());
 }
 
 QString doublingFilledWord(const QString& word, int p, int kind, const QString& put)
 {
-    const int length = int(word.size());
+    const qint64 at = p;
     if (kind == 2)
-        return letters(word, 1, p) + put + letters(word, p + 2, length);
+        return letters(word, 1, at) + put + letters(word, at + 2, word.size());
     if (kind == 1)
-        return letters(word, 1, p) + put + letters(word, p + 1, length);
+        return letters(word, 1, at) + put + letters(word, at + 1, word.size());
     return {};
 }
 

@@ -9,8 +9,11 @@
 // count letters from 1.
 namespace letterdrills {
 
+// Positions may come from an item file: every helper below takes any whole number, however far outside
+// the word, and counts in a type wide enough that P - 1 or P + 2 never overflows.
+
 // W[a..b]: letters a to b of W; empty when b < a; stops at the end of W.
-QString letters(const QString& word, int from, int to);
+QString letters(const QString& word, qint64 from, qint64 to);
 
 // A letter that a word has or lacks (ь, '): P is its place when it is there, otherwise the place before
 // which it would stand (L + 1: after the whole word).

@@ -19,6 +19,28 @@ GapVerdict judgeChoice(const WordGapValues& values, const QStringList& item, int
     return {word, word == item.value(0)};
 }
 
+namespace {
+
+// What a choice button puts, as the teacher reads it in a message.
+QString shownPut(const QString& put)
+{
+    return put.isEmpty() ? QStringLiteral("нічого") : QStringLiteral("«%1»").arg(put);
+}
+
+}  // namespace
+
+std::optional<QString> wordGapProblem(const WordGapValues& values, const QStringList& item)
+{
+    if (std::optional<QString> problem = values.rule->problem(item))
+        return problem;
+    if (judgeChoice(values, item, 4).right || judgeChoice(values, item, 5).right)
+        return std::nullopt;
+    return QStringLiteral("жодна з кнопок не дає слова «%1»: на місце пропуску (позиція %2) вони ставлять %3 "
+                          "або %4.")
+        .arg(item.value(0), item.value(1), shownPut(choicePuts(values, item, 4)),
+             shownPut(choicePuts(values, item, 5)));
+}
+
 WordGapDrill::WordGapDrill(const shell::DrillLooks& looks, const shell::RunValues& run,
                            const WordGapValues& values, platform::Runtime& runtime)
     : LetterDrill(looks, run, values.prompt, values.command4, values.command5, runtime), values_(values)
@@ -33,7 +55,7 @@ WordGapDrill::WordGapDrill(const shell::DrillLooks& looks, const shell::RunValue
 
 std::optional<QString> WordGapDrill::itemProblem(const QStringList& item) const
 {
-    return values_.rule->problem(item);
+    return wordGapProblem(values_, item);
 }
 
 void WordGapDrill::clearWord()

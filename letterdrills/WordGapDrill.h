@@ -28,6 +28,10 @@ struct GapVerdict {
 QString choicePuts(const WordGapValues& values, const QStringList& item, int button);
 GapVerdict judgeChoice(const WordGapValues& values, const QStringList& item, int button);
 
+// What is wrong with an item for the drill, or nothing: the gap must fit the word, and one of the two
+// choice buttons must build the word, or no answer could be right.
+std::optional<QString> wordGapProblem(const WordGapValues& values, const QStringList& item);
+
 // The letter-choice drills whose word shows the gap marker inside it: a choice button builds the whole
 // word, and "Перевірка" judges the word that the last choice built.
 class WordGapDrill : public LetterDrill {

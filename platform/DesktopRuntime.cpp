@@ -13,25 +13,33 @@ extern char** environ;
 
 namespace platform {
 
-DesktopRuntime::DesktopRuntime(QString instanceName) : instanceName_(std::move(instanceName)) {}
+DesktopRuntime::DesktopRuntime(const QString& instanceName) : instanceLock_(instanceName) {}
 
 QString DesktopRuntime::programFolder() const
 {
     return QCoreApplication::applicationDirPath();
 }
 
-bool DesktopRuntime::startProgram(const QString& path)
+bool DesktopRuntime::startProgram(const QString& path, const QString& folder)
 {
-    const QFileInfo file(path);
+    const QFileInfo file(QDir(folder).filePath(path));
     if (!file.isFile() || !file.isExecutable())
         return false;
     // Straight from this process, without waiting: in a session of its own (it outlives this program),
-    // in the current folder, with this environment and with the signals a new process has.
+    // in the given folder, with this environment and with the signals a new process has.
     const QByteArray program = QFile::encodeName(file.absoluteFilePath());
+    const QByteArray workingFolder = QFile::encodeName(folder);
     char* const arguments[] = {const_cast<char*>(program.constData()), nullptr};
+    posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
-    if (posix_spawnattr_init(&attributes) != 0)
+    if (posix_spawn_file_actions_init(&actions) != 0)
         return false;
+    if (posix_spawnattr_init(&attributes) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return false;
+    }
+    if (!workingFolder.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.constData());
     sigset_t none;
     sigset_t all;
     sigemptyset(&none);
@@ -40,8 +48,9 @@ bool DesktopRuntime::startProgram(const QString& path)
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
     pid_t child = 0;
-    const int result = posix_spawn(&child, program.constData(), nullptr, &attributes, arguments, environ);
+    const int result = posix_spawn(&child, program.constData(), &actions, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
     return result == 0;
 }
 
@@ -54,15 +63,7 @@ void DesktopRuntime::endProgram()
 
 bool DesktopRuntime::otherInstanceRunning()
 {
-    if (!instanceLock_) {
-        instanceLock_ = std::make_unique<QLockFile>(
-            QDir::temp().filePath(instanceName_ + QStringLiteral("-") + qEnvironmentVariable("USER") +
-                                  QStringLiteral(".lock")));
-        instanceLock_->setStaleLockTime(0);
-    }
-    if (instanceLock_->isLocked())
-        return false;
-    return !instanceLock_->tryLock(0);
+    return instanceLock_.heldByAnother();
 }
 
 void DesktopRuntime::showMessage(const QString& text, const QString& title, MessageIcon icon)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/InstanceLock.h"
 #include "platform/Runtime.h"
 
-#include <QLockFile>
 #include <memory>
 #include <random>
 
@@ -11,10 +11,10 @@ namespace platform {
 // The real operating system services.
 class DesktopRuntime : public Runtime {
 public:
-    explicit DesktopRuntime(QString instanceName = {});
+    explicit DesktopRuntime(const QString& instanceName = {});
 
     QString programFolder() const override;
-    bool startProgram(const QString& path) override;
+    bool startProgram(const QString& path, const QString& folder) override;
     void endProgram() override;
     bool otherInstanceRunning() override;
     void showMessage(const QString& text, const QString& title, MessageIcon icon) override;
@@ -26,8 +26,7 @@ public:
     bool ended() const { return ended_; }
 
 private:
-    QString instanceName_;
-    std::unique_ptr<QLockFile> instanceLock_;
+    InstanceLock instanceLock_;
     std::mt19937_64 generator_;
     bool ended_ = false;
 };

@@ -26,11 +26,13 @@ public:
 
     // Folder of the running program file, without a trailing slash.
     virtual QString programFolder() const = 0;
-    // Starts a program file by path (relative paths against the current folder) with a normal, focused
-    // window, without waiting for it. False when it cannot be started.
-    virtual bool startProgram(const QString& path) = 0;
+    // Starts a program file in a folder: a relative path is taken against that folder, which becomes the
+    // program's current folder. With a normal, focused window, without waiting for it. False when it
+    // cannot be started.
+    virtual bool startProgram(const QString& path, const QString& folder) = 0;
     // Ends the program: its windows close, nothing is asked.
     virtual void endProgram() = 0;
+    // True when another instance of this program of the same user runs.
     virtual bool otherInstanceRunning() = 0;
     virtual void showMessage(const QString& text, const QString& title, MessageIcon icon) = 0;
     virtual void seedRandom() = 0;

@@ -23,14 +23,14 @@ QString DrillRun::itemFilePath() const
 
 void DrillRun::load(const ItemCheck& check)
 {
-    table_ = items::loadItemFile(itemFilePath(), values_.fields, columnsOf(values_), values_.textFields);
+    table_ = items::loadItemFile(itemFilePath(), values_.fields, columnsOf(values_), values_.textFields, check);
     if (!check)
         return;
     for (int row = 1; row <= values_.pickRange; ++row) {
         if (!table_.hasItem(row))
             continue;
         if (const std::optional<QString> problem = check(table_.row(row)))
-            throw platform::RunError(items::itemProblem(itemFilePath(), row, *problem));
+            throw platform::RunError(items::itemProblem(itemFilePath(), row, table_.line(row), *problem));
     }
 }
 

@@ -21,7 +21,7 @@ struct RunValues {
 };
 
 // What is wrong with an item for the drill that asks it, or nothing when it can be asked.
-using ItemCheck = std::function<std::optional<QString>(const QStringList& item)>;
+using ItemCheck = items::RecordCheck;
 
 // The run that every drill shares, apart from any window: the items read at load, the row on screen, the
 // random pick and the end of the run.
@@ -33,7 +33,8 @@ public:
     QString itemFilePath() const;
 
     // Reads the item file and checks every item of the rows that can be asked, so that a pupil never
-    // meets an item that does not fit; the first that does not is a run-time error naming the record.
+    // meets an item that does not fit; the first that does not is a run-time error naming the record and
+    // its line. A file that ends inside a record names the first record that the check finds wrong.
     void load(const ItemCheck& check);
 
     // The random pick of Start and Next; a run-time error when no row of the pick range holds an item.

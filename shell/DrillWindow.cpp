@@ -225,10 +225,11 @@ void DrillWindow::showRules()
 
 void DrillWindow::returnToLauncher()
 {
-    // The launcher lies in the parent folder of the drill's own folder, whatever that folder is called.
+    // The launcher lies in the parent folder of the drill's own folder, whatever that folder is called; it
+    // runs in that folder, where it finds its drills, wherever the drill was started from.
     const QString suiteFolder = QFileInfo(runtime_.programFolder()).dir().path();
     const QString launcher = QDir(suiteFolder).filePath(platform::programFileName(QStringLiteral("Zembrola")));
-    if (!runtime_.startProgram(launcher)) {
+    if (!runtime_.startProgram(launcher, suiteFolder)) {
         runtime_.showMessage(QStringLiteral("Не вдалося запустити меню вправ:\n«%1»\n— такої програми немає "
                                             "або її не можна запустити.")
                                  .arg(QDir::toNativeSeparators(launcher)),

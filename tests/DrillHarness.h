@@ -33,6 +33,8 @@ struct DrillHarness {
         ASSERT_EQ(runtime.started.size(), 1);
         EXPECT_EQ(runtime.started[0],
                   QDir(suite.path()).filePath(platform::programFileName(QStringLiteral("Zembrola"))));
+        // The launcher runs in its own folder, whatever folder the drill runs in.
+        EXPECT_EQ(runtime.startedIn, QStringList{suite.path()});
         EXPECT_EQ(runtime.ends, 1);
     }
 };

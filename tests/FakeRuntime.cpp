@@ -7,10 +7,11 @@
 #include <QFileInfo>
 #include <QHash>
 
-bool FakeRuntime::startProgram(const QString& path)
+bool FakeRuntime::startProgram(const QString& path, const QString& folder)
 {
     started << QDir::cleanPath(path);
-    return QFileInfo(path).isFile();
+    startedIn << QDir::cleanPath(folder);
+    return QFileInfo(QDir(folder).filePath(path)).isFile();
 }
 
 double FakeRuntime::random()

@@ -21,12 +21,13 @@ public:
     bool otherInstance = false;
     std::deque<double> randoms;  // returned first; then a fixed-seed generator
     QStringList started;         // every program start asked for
+    QStringList startedIn;       // the folder of each start
     int ends = 0;
     std::vector<Message> messages;
     QStringList errors;
 
     QString programFolder() const override { return folder; }
-    bool startProgram(const QString& path) override;
+    bool startProgram(const QString& path, const QString& folder) override;
     void endProgram() override { ++ends; }
     bool otherInstanceRunning() override { return otherInstance; }
     void showMessage(const QString& text, const QString& title, platform::MessageIcon icon) override

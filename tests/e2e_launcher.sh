@@ -1,10 +1,12 @@
 #!/bin/sh
-# The real programs on a virtual X server: the launcher, started in a copy of the laid-out suite folder,
-# starts the soft-sign drill on a left click on menu item 7 and ends; the drill's "х" starts the launcher
-# again and ends. Menu items 13, 14, 15 and 17 likewise start the picture-choice drills, which take a pick
-# on a marker button and return, menu items 16 and 18 the matching drills, which take an answer typed into
-# their boxes and return, and menu items 1 and 5 the typed-answer drills, which take "Старт" (and in
-# lukrena3 Enter on the empty answer box asks for an answer) and return.
+# The real programs on a virtual X server, in a copy of the laid-out suite folder: a launcher killed with
+# SIGKILL does not keep the next one from showing its menu; the launcher, started from another folder,
+# starts the soft-sign drill in the suite folder on a left click on menu item 7 and ends; the drill's "х"
+# starts the launcher again in the suite folder and ends. Menu items 13, 14, 15 and 17 likewise start the
+# picture-choice drills, which take a pick on a marker button and return, menu items 16 and 18 the matching
+# drills, which take an answer typed into their boxes and return, and menu items 1 and 5 the typed-answer
+# drills, which take "Старт" (and in lukrena3 Enter on the empty answer box asks for an answer) and return.
+# A drill started from another folder returns to a launcher in the suite folder too.
 # Usage: e2e_launcher.sh <laid-out suite folder>
 set -eu
 
@@ -48,6 +50,16 @@ export QT_QPA_PLATFORM=xcb
 export TMPDIR="$work/tmp"
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$TMPDIR" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+# In the sanitizer build every program writes what its sanitizers find here; the test fails on any report.
+mkdir "$work/sanitizer"
+export ASAN_OPTIONS="log_path=$work/sanitizer/asan" UBSAN_OPTIONS="log_path=$work/sanitizer/ubsan"
+sanitizer_reports() {
+    for report in "$work"/sanitizer/*; do
+        [ -e "$report" ] || continue
+        cat "$report" >&2
+        fail "a program of the suite met a fault that its sanitizers report (above)"
+    done
+}
 
 # running <pid>: the process exists and has not ended (an ended child stays a zombie until reaped).
 running() {
@@ -71,43 +83,73 @@ window_of() {
     wait_for "no window of $1 showed" shown "$1"
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }
+not_shown() { ! shown "$1"; }
 ended() { ! running "$1"; }
 # click_at <left> <top> in twips from the window's top-left corner (15 twips to the pixel).
 click_at() { xdotool mousemove "$((X + $1 / 15))" "$((Y + $2 / 15))" click 1; }
 
+# message: a message box "Помилка користувача" shows.
+message() { xdotool search --onlyvisible --name '^Помилка користувача$' >/dev/null 2>&1; }
+no_message() { ! message; }
+# menu_of <pid>: the window that shows is the menu, not the warning about a second launcher.
+menu_of() {
+    window_of Zembrola
+    running "$1" || fail "the launcher ended before its window showed"
+    no_message || fail "the launcher warned of a second launcher that does not run"
+}
+# cwd_is <pid> <folder>: the process runs in that folder.
+cwd_is() { [ "$(readlink "/proc/$1/cwd")" = "$2" ]; }
+
 cp -R "$suite" "$work/suite"
+mkdir "$work/elsewhere"
 cd "$work/suite"
-./Zembrola &
+
+# A launcher killed with SIGKILL leaves its lock file behind, and stays a zombie under a parent that does
+# not wait for it; the next launcher shows its menu all the same.
+sh -c './Zembrola & echo $! >"$1"; exec sleep 600' sh "$work/killed" &
+pids="$pids $!"
+wait_for "the launcher to be killed did not start" test -s "$work/killed"
+killed=$(cat "$work/killed")
+pids="$pids $killed"
+menu_of "$killed"
+kill -KILL "$killed"
+wait_for "the killed launcher did not end" ended "$killed"
+wait_for "the killed launcher's window stayed" not_shown Zembrola
+
+# Started from another folder, as a desktop shortcut does.
+cd "$work/elsewhere"
+"$work/suite/Zembrola" &
 launcher=$!
 pids="$pids $launcher"
-window_of Zembrola
-running "$launcher" || fail "the launcher ended before its window showed"
+menu_of "$launcher"
+echo "a launcher killed with SIGKILL did not keep the next one from showing its menu"
 
 # start_drill <item top> <item width> <drill>: a left click in the middle of the menu item (left 1200,
-# 330 high) starts the drill, and the launcher ends.
+# 330 high) starts the drill in the suite folder, and the launcher ends.
 start_drill() {
     click_at $((1200 + $2 / 2)) $(($1 + 330 / 2))
     window_of "$3"
     drill=$(xdotool getwindowpid "$window")
     pids="$pids $drill"
     wait_for "the launcher did not end after starting $3" ended "$launcher"
+    cwd_is "$drill" "$work/suite" || fail "$3 does not run in the suite folder"
 }
-# back_to_launcher <close left> <close top> <drill>: the drill's "х" (375 x 360) starts the launcher again,
-# and the drill ends.
+# back_to_launcher <close left> <close top> <drill>: the drill's "х" (375 x 360) starts the launcher again
+# in the suite folder, and the drill ends.
 back_to_launcher() {
     click_at $(($1 + 375 / 2)) $(($2 + 360 / 2))
     window_of Zembrola
     launcher=$(xdotool getwindowpid "$window")
     pids="$pids $launcher"
     wait_for "$3 did not end after starting the launcher" ended "$drill"
+    cwd_is "$launcher" "$work/suite" || fail "the launcher that $3 started does not run in the suite folder"
 }
 
 # Menu item 7 (top 4575, 3255 wide).
 start_drill 4575 3255 lukrena5
-[ "$(readlink "/proc/$drill/cwd")" = "$work/suite" ] || fail "the drill does not run in the suite folder"
-echo "menu item 7 started lukrena5 and the launcher ended"
+echo "menu item 7 of a launcher started from another folder started lukrena5 in the suite folder"
 back_to_launcher 12600 100 lukrena5
-echo "the drill's \"х\" started the launcher again and the drill ended"
+echo "the drill's \"х\" started the launcher again in the suite folder and the drill ended"
 
 # picture_drill <menu item> <item top> <item width> <drill> <"Старт" left> <"Старт" top> <marker left> <marker top>:
 # the menu item starts the drill, which takes "Старт" (1815 x 615) and a pick on its first marker button
@@ -153,8 +195,6 @@ echo "menu item 1 started lukrena, which took \"Старт\" and returned to the
 
 # Menu item 5 starts lukrena3; after "Старт" (left 5670, top 6960) the answer box holds the focus, and Enter
 # on it while it is empty shows the message "Помилка користувача", which Enter closes again.
-message() { xdotool search --onlyvisible --name '^Помилка користувача$' >/dev/null 2>&1; }
-no_message() { ! message; }
 start_drill 3915 6015 lukrena3
 click_at $((5670 + 1815 / 2)) $((6960 + 615 / 2))
 sleep 0.3
@@ -169,3 +209,15 @@ echo "menu item 5 started lukrena3, which asked for an answer on Enter and retur
 click_at $((13560 + 375 / 2)) $((120 + 360 / 2))
 wait_for "the launcher did not end on its \"х\"" ended "$launcher"
 echo "the launcher's \"х\" ended it"
+
+# A drill started from another folder returns to a launcher in the suite folder, whose menu starts drills.
+"$work/suite/lukrena5/lukrena5" &
+drill=$!
+pids="$pids $drill"
+window_of lukrena5
+back_to_launcher 12600 100 lukrena5
+start_drill 4575 3255 lukrena5
+echo "a drill started from another folder returned to the launcher in the suite folder, which started it again"
+
+# The programs that ended by themselves ended without a sanitizer report.
+sanitizer_reports

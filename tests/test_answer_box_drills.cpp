@@ -192,16 +192,17 @@ TEST(AnswerBoxDrills, OverlayShowsLatinEButTheButtonPutsCyrillic)
 
 TEST(AnswerBoxDrills, PrefixAsksTheFirstLetterOfOneColumnItems)
 {
-    Drill drill(QStringLiteral("prefix"), QStringLiteral("з\nзшити\n") + repeated("стерти", 30));
+    Drill drill(QStringLiteral("prefix"), QStringLiteral("зробити\nзшити\n") + repeated("стерти", 30));
     AnswerBoxDrill& w = drill.w();
+    EXPECT_TRUE(drill.runtime.errors.isEmpty());
     EXPECT_EQ(w.overlay(QStringLiteral("Label8"))->caption(), QStringLiteral("з-      с-"));
     EXPECT_EQ(w.Label7->font().pixelSize(), 48);  // 36 points
     drill.runtime.randoms = {pickOf(1, 50), pickOf(2, 50)};
     click(w.Command2);
-    EXPECT_EQ(w.Label6->caption(), QString());  // a word of one letter leaves nothing beside the box
+    EXPECT_EQ(w.Label6->caption(), QStringLiteral("робити"));
     click(w.Command5);
     click(w.Command6);
-    EXPECT_EQ(w.Label7->caption(), QStringLiteral("Неправильно! Треба писати:  з"));
+    EXPECT_EQ(w.Label7->caption(), QStringLiteral("Неправильно! Треба писати:  зробити"));
     EXPECT_FALSE(w.run().table().hasItem(1));
     click(w.Command3);
     EXPECT_EQ(w.Label6->caption(), QStringLiteral("шити"));

@@ -134,3 +134,26 @@ TEST(DrillWindow, EscapePressesStartInThePictureChoiceDrillsOnly)
         EXPECT_EQ(presses, pressedByEscape.contains(QString::fromUtf8(name)) ? 1 : 0) << name;
     }
 }
+
+// Every engine checks, at load, each item of the rows that it asks, so that no pupil meets an item that
+// nobody can answer: records whose every field is "-1" fit no drill, and the message names the file, the
+// first record and its line.
+TEST(DrillWindow, EveryEngineTurnsAwayItemsThatItCannotAsk)
+{
+    for (const drills::Drill& drill : drills::catalogue()) {
+        if (std::holds_alternative<std::monostate>(drill.engine))
+            continue;  // not part of the suite yet
+        SCOPED_TRACE(drill.looks.name.toStdString());
+        QString items;
+        for (int row = 1; row <= drill.run.pickRange; ++row)
+            items += QStringList(drill.run.fields, QStringLiteral("-1")).join(u',') + u'\n';
+        DrillHarness<shell::DrillWindow> harness;
+        harness.open(drill.looks.name, drill.run.itemFile, items,
+                     [&](platform::Runtime& runtime) { return drills::makeDrillWindow(drill, runtime); });
+        ASSERT_EQ(harness.runtime.errors.size(), 1);
+        const QString& error = harness.runtime.errors[0];
+        EXPECT_TRUE(error.contains(drill.run.itemFile.mid(1) + QStringLiteral("», запис 1 (рядок 1): ")))
+            << error.toStdString();
+        EXPECT_EQ(harness.runtime.ends, 1);
+    }
+}

@@ -78,19 +78,23 @@ TEST(ItemFile, HoldsExactlyOneHundredRecords)
         FAIL() << "a 101st record was accepted";
     } catch (const platform::RunError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("bukva.txt")));
-        EXPECT_TRUE(error.message().contains(QStringLiteral("101")));
+        EXPECT_TRUE(error.message().contains(QStringLiteral("запис 101 (рядок 101)"))) << error.message().toStdString();
     }
 }
 
-TEST(ItemFile, BadFilesAreReportedByNameAndRecord)
+TEST(ItemFile, BadFilesAreReportedByNameRecordAndLine)
 {
     SuiteFolder suite;
     const struct {
         const char* text;
         const char* says;
     } cases[] = {
-        {"кінь,4\nсвято", "посеред запису 2"},
-        {"кінь,4\n\"свято,3\n", "запис 2: лапки"},
+        {"кінь,4\nсвято", "посеред запису 2 (рядок 2)"},
+        // An empty line is an empty field.
+        {"кінь,4\n\nсвято,3\n", "посеред запису 3 (рядок 3)"},
+        // The quote opens on line 3, in the second field of record 2.
+        {"кінь,4\nсвято\n\"3\n", "запис 2 (рядок 3): лапки"},
+        {"кінь,4,\"свято,3\n", "запис 2 (рядок 1): лапки"},
     };
     for (const auto& c : cases) {
         try {
@@ -106,6 +110,53 @@ TEST(ItemFile, BadFilesAreReportedByNameAndRecord)
         ADD_FAILURE() << "a missing file was accepted";
     } catch (const platform::RunError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("none")));
+    }
+}
+
+TEST(ItemFile, RecordsKeepTheLineTheyBeginOn)
+{
+    SuiteFolder suite;
+    // Two records on line 1, one over lines 2 and 3, a quoted word over lines 4 and 5, CR line ends.
+    const items::ItemTable table = items::loadItemFile(
+        writeItems(suite, QStringLiteral("кінь,4,тонкий,4\nсвято\n3\r\"ду\nже\",1\rмаля,2")), 2, 2);
+    const int lines[] = {1, 1, 2, 4, 6};
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(table.line(row), lines[row - 1]) << "row " << row;
+    EXPECT_EQ(table.cell(4, 1), QStringLiteral("ду\nже"));
+    EXPECT_EQ(table.line(6), 0);
+}
+
+// A record that lacks a field early in the file shifts every later field; the message names the first
+// record whose fields do not fit, where the field is most likely missing, beside the record at the end.
+TEST(ItemFile, FileEndingInsideARecordNamesTheFirstRecordThatDoesNotFit)
+{
+    const items::RecordCheck positionIsANumber = [](const QStringList& record) -> std::optional<QString> {
+        if (items::wholeNumber(record.value(1)))
+            return std::nullopt;
+        return QStringLiteral("позиція «%1» не число").arg(record.value(1));
+    };
+    QString text;
+    for (int i = 1; i <= 11; ++i)
+        text += QStringLiteral("кінь,4\n");
+    text += QStringLiteral("тонкий\n");  // line 12 lacks its position
+    for (int i = 13; i <= 60; ++i)
+        text += QStringLiteral("свято,3\n");
+    SuiteFolder suite;
+    try {
+        items::loadItemFile(writeItems(suite, text), 2, 2, {}, positionIsANumber);
+        FAIL() << "the file was read";
+    } catch (const platform::RunError& error) {
+        const QString message = error.message();
+        EXPECT_TRUE(message.contains(QStringLiteral("посеред запису 60 (рядок 60)"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("записі 12 (рядок 12)"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("позиція «свято» не число"))) << message.toStdString();
+    }
+    // Without a check the message names the end only.
+    try {
+        items::loadItemFile(writeItems(suite, text), 2, 2);
+        FAIL() << "the file was read";
+    } catch (const platform::RunError& error) {
+        EXPECT_FALSE(error.message().contains(QStringLiteral("записі 12"))) << error.message().toStdString();
     }
 }
 

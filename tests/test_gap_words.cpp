@@ -1,5 +1,8 @@
 #include "drills/Catalogue.h"
 #include "letterdrills/GapWords.h"
+#include "typeddrills/MissingLettersDrill.h"
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,16 @@ std::shared_ptr<const letterdrills::GapRule> apostrophe()
 {
     return letterdrills::optionalLetterRule(QStringLiteral("'"));
 }
+// How a drill judges a choice, with the values it runs with.
+const letterdrills::WordGapValues& wordGapValues(const char* drill)
+{
+    return std::get<letterdrills::WordGapValues>(drills::findDrill(QString::fromUtf8(drill)).engine);
+}
+const letterdrills::AnswerBoxValues& answerBoxValues(const char* drill)
+{
+    return std::get<letterdrills::AnswerBoxValues>(drills::findDrill(QString::fromUtf8(drill)).engine);
+}
+
 std::shared_ptr<const letterdrills::GapRule> twoLetters()
 {
     return letterdrills::twoLetterRule(QStringLiteral("Й"));
@@ -115,17 +128,55 @@ TEST(GapRules, PositionsOutsideTheWordAreProblems)
     }
 }
 
-namespace {
+// Positions come from item files: any whole number, however far outside the word, builds a word from the
+// letters that lie inside it, without overflowing (the sanitizer build checks the arithmetic).
+TEST(GapWords, AnyWholeNumberIsASafePosition)
+{
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const QString word = QStringLiteral("кінь");
+    const QString gap = QStringLiteral("...");
+    const QString softSignLetter = QStringLiteral("ь");
+    const letterdrills::SplitWidths widths{800, 750, 0};
+    const struct {
+        const char* name;
+        QString built;
+        const char* expected;
+    } cases[] = {
+        {"LettersOverEveryNumber", letterdrills::letters(word, kMin, kMax), "кінь"},
+        {"LettersFromTheLargest", letterdrills::letters(word, kMax, kMax), ""},
+        {"LettersUpToTheSmallest", letterdrills::letters(word, kMin, kMin), ""},
+        {"OptionalAfterTheLargest", letterdrills::optionalFilledWord(word, kMax, softSignLetter, gap), "кінь..."},
+        {"OptionalBeforeTheSmallest", letterdrills::optionalFilledWord(word, kMin, softSignLetter, gap), "...кінь"},
+        {"ReplacedAtTheLargest", letterdrills::replacedFilledWord(word, kMax, 2, gap), "кінь..."},
+        {"ReplacedAtTheSmallest", letterdrills::replacedFilledWord(word, kMin, 1, gap), "...кінь"},
+        {"ReplacedJustBeforeTheLargest", letterdrills::replacedFilledWord(word, kMax - 1, 2, gap), "кінь..."},
+        {"DoubledAtTheLargest", letterdrills::doublingFilledWord(word, kMax, 2, gap), "кінь..."},
+        {"SingleAtTheLargest", letterdrills::doublingFilledWord(word, kMax, 1, gap), "кінь..."},
+        {"DoubledAtTheSmallest", letterdrills::doublingFilledWord(word, kMin, 2, gap), "...кінь"},
+        {"SplitAtTheLargest", letterdrills::splitWordLayout(word, kMax, widths, 13155).before, "кінь"},
+        {"SplitAtTheSmallest", letterdrills::splitWordLayout(word, kMin, widths, 13155).after, "кінь"},
+        {"BoxAtTheLargest",
+         letterdrills::judgeBox(answerBoxValues("lukrena8"), item("кінь", "2147483647"), word, "і").word, "кіньі"},
+        {"MissingLettersAtTheLargest",
+         typeddrills::judgeMissingLetters(
+             std::get<typeddrills::MissingLettersValues>(drills::findDrill(QStringLiteral("lukrena3")).engine),
+             item("кінь", "2147483647"), word)
+             .letters,
+         ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.built, QString::fromUtf8(c.expected)) << c.name;
+    // The load check turns such positions away before any pupil sees them.
+    for (const char* p : {"2147483647", "-2147483648", "2147483648", "99999999999999999999"}) {
+        EXPECT_TRUE(softSign()->problem(item("кінь", p))) << p;
+        EXPECT_TRUE(letterdrills::replacingRule()->problem(item("кінь", p))) << p;
+        EXPECT_TRUE(letterdrills::doublingRule()->problem(item("кінь", p, "2"))) << p;
+        EXPECT_TRUE(letterdrills::answerBoxProblem(answerBoxValues("lukrena8"), item("кінь", p))) << p;
+    }
+}
 
-// How a drill judges a choice, with the values it runs with.
-const letterdrills::WordGapValues& wordGapValues(const char* drill)
-{
-    return std::get<letterdrills::WordGapValues>(drills::findDrill(QString::fromUtf8(drill)).engine);
-}
-const letterdrills::AnswerBoxValues& answerBoxValues(const char* drill)
-{
-    return std::get<letterdrills::AnswerBoxValues>(drills::findDrill(QString::fromUtf8(drill)).engine);
-}
+namespace {
 
 struct ChoiceCase {
     const char* name;

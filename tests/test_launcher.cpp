@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,18 +15,20 @@ namespace {
 
 using namespace platform::colour;
 
-// The menu shown from a temporary suite folder that is the current folder, as when a school starts it.
+// The menu shown from a temporary suite folder that is the current folder, as when a school starts it,
+// or from another current folder, as a desktop shortcut may start it.
 struct Menu {
     SuiteFolder suite;
     FakeRuntime runtime;
     QString savedFolder = QDir::currentPath();
+    QTemporaryDir elsewhere;
     std::unique_ptr<launcher::StartWindow> window;
 
-    explicit Menu(bool otherInstance = false)
+    explicit Menu(bool otherInstance = false, bool startedElsewhere = false)
     {
         for (const char* drill : {"lukrena", "lukrena5", "prefix", "lukrena14"})
             suite.addProgram(program(drill));
-        QDir::setCurrent(suite.path());
+        QDir::setCurrent(startedElsewhere ? elsewhere.path() : suite.path());
         runtime.folder = suite.path();
         runtime.otherInstance = otherInstance;
         window = std::make_unique<launcher::StartWindow>(runtime);
@@ -147,10 +150,23 @@ TEST(Launcher, ReleasedButtonStartsTheDrillOnlyWhenLeftAndEndsTheMenu)
         QTest::mouseRelease(menu.window->Label1(c.item), c.button);
         EXPECT_EQ(menu.runtime.started,
                   c.started ? QStringList{Menu::program(*c.started)} : QStringList());
+        EXPECT_EQ(menu.runtime.startedIn, c.started ? QStringList{menu.suite.path()} : QStringList());
         EXPECT_EQ(menu.runtime.ends, 1);
         EXPECT_TRUE(menu.runtime.errors.isEmpty());
         EXPECT_TRUE(menu.runtime.messages.empty());
     }
+}
+
+// Started from another folder, the launcher still starts its drills in its own folder, the suite folder.
+TEST(Launcher, StartedFromAnotherFolderStartsTheDrillInTheSuiteFolder)
+{
+    Menu menu(false, true);
+    ASSERT_NE(QDir::currentPath(), QDir(menu.suite.path()).canonicalPath());
+    QTest::mouseRelease(menu.window->Label1(19), Qt::LeftButton);
+    EXPECT_EQ(menu.runtime.started, QStringList{Menu::program("prefix")});
+    EXPECT_EQ(menu.runtime.startedIn, QStringList{menu.suite.path()});
+    EXPECT_TRUE(menu.runtime.errors.isEmpty()) << menu.runtime.errors.join(u'\n').toStdString();
+    EXPECT_EQ(menu.runtime.ends, 1);
 }
 
 TEST(Launcher, MissingDrillProgramIsNamedAndTheMenuEnds)

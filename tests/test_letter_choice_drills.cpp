@@ -204,6 +204,17 @@ TEST(LetterChoiceDrills, BadItemsAreNamedWhenTheFileIsLoaded)
         {"lukrena8", "кіно,x\n", "bukva.txt", "запис 1", "«x»"},
         {"lukrena1", "село,0\n", "bukva.txt", "запис 1", "від 1 до 4"},
         {"lukrena14", "прислів'я\nпр\n", "bukva.txt", "запис 2", "щонайменше 3 букви"},
+        // No choice button builds the word: nobody could answer it.
+        {"lukrena2", "шило,2\nшапка,2\n", "bukva.txt", "запис 2 (рядок 2)", "ставлять «і» або «и»"},
+        {"lukrena6", "льон,2\nлосось,2\n", "slova.txt", "запис 2", "жодна з кнопок не дає слова «лосось»"},
+        {"podvoenni", "ванна,3,2\nклас,3,2\n", "slova.txt", "запис 2", "жодна з кнопок"},
+        {"lukrena8", "кіно,2\nкіно,1\n", "bukva.txt", "запис 2", "стоїть «к»"},
+        {"lukrena14", "прислів'я\nпрохати\n", "bukva.txt", "запис 2", "стоїть «о»"},
+        // prefix: з or с first, a word after it.
+        {"prefix", "зшити\n0\n", "prefix.txt", "запис 2 (рядок 2)", "«0» — не слово"},
+        {"prefix", "-1\n", "prefix.txt", "запис 1", "«-1» — не слово"},
+        {"prefix", "з\n", "prefix.txt", "запис 1", "«з» — не слово"},
+        {"prefix", "зшити\nвзяти\n", "prefix.txt", "запис 2", "стоїть «в», а кнопки ставлять «з» або «с»"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.items);
@@ -215,6 +226,17 @@ TEST(LetterChoiceDrills, BadItemsAreNamedWhenTheFileIsLoaded)
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.what))) << error.toStdString();
         EXPECT_EQ(drill.runtime.ends, 1);
     }
+}
+
+// A NUL byte, as in a file that is no text, is named by file and line before anything is asked.
+TEST(LetterChoiceDrills, NulByteIsNamedWithItsLine)
+{
+    AnyDrill drill(QStringLiteral("prefix"), QStringLiteral("зшити\nз") + QChar(u'\0') + QStringLiteral("шити\n"));
+    ASSERT_EQ(drill.runtime.errors.size(), 1);
+    const QString& error = drill.runtime.errors[0];
+    EXPECT_TRUE(error.contains(QStringLiteral("prefix.txt», рядок 2:"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("U+0000"))) << error.toStdString();
+    EXPECT_EQ(drill.runtime.ends, 1);
 }
 
 // Fewer items in the pick range than the drill asks questions: the run ends after the last item.

@@ -160,10 +160,14 @@ TEST(SoftSignDrill, BadItemsAreReportedWhenTheFileIsLoaded)
         const char* items;
         const char* says;
     } cases[] = {
-        {"кінь,6\n", "запис 1"},
-        {"кінь,4\nтонкий,нуль\n", "запис 2"},
+        {"кінь,6\n", "запис 1 (рядок 1)"},
+        {"кінь,4\nтонкий,нуль\n", "запис 2 (рядок 2)"},
+        {"кінь\n4\nтонкий\nнуль\n", "запис 2 (рядок 3)"},
         {"кінь,4\nтонкий,0\n", "від 1 до 7"},
-        {"кінь,4\nтонкий", "посеред запису 2"},
+        {"кінь,4\nтонкий", "посеред запису 2 (рядок 2)"},
+        // Line 2 lacks its gap position: the message leads to it.
+        {"кінь,4\nтонкий\nсвято,3\n", "посеред запису 3 (рядок 3)"},
+        {"кінь,4\nтонкий\nсвято,3\n", "записі 2 (рядок 2) або перед ним: позиція пропуску «свято»"},
     };
     for (const auto& c : cases) {
         Drill drill(QStringLiteral("lukrena5"), QString::fromUtf8(c.items));

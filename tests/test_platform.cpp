@@ -1,11 +1,21 @@
 #include "DrillHarness.h"
 #include "platform/Controls.h"
 #include "platform/Cp1251.h"
+#include "platform/InstanceLock.h"
 #include "platform/Looks.h"
 #include "platform/Twips.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(Twips, HalvesRoundToTheEvenNeighbour)
 {
@@ -75,4 +85,64 @@ TEST(Controls, TextBoxChangeFiresWhenThePupilTypesAndWhenCodeSetsTheText)
     typeText(&box, QStringLiteral("х"));  // a locked box ignores the pupil
     box.setText(QStringLiteral("с"));             // but code may still set its text
     EXPECT_EQ(seen, QStringList({QStringLiteral("з"), QStringLiteral("зі"), QStringLiteral("с")}));
+}
+
+TEST(InstanceLock, OneHolderAtATimeUntilItEnds)
+{
+    QTemporaryDir folder;
+    auto first = std::make_unique<platform::InstanceLock>(QStringLiteral("Zembrola"), folder.path());
+    EXPECT_FALSE(first->heldByAnother());
+    EXPECT_FALSE(first->heldByAnother());  // the holder asks again
+    platform::InstanceLock second(QStringLiteral("Zembrola"), folder.path());
+    EXPECT_TRUE(second.heldByAnother());
+    // Another program's lock is another lock.
+    EXPECT_FALSE(platform::InstanceLock(QStringLiteral("lukrena5"), folder.path()).heldByAnother());
+    first.reset();
+    EXPECT_FALSE(second.heldByAnother());
+}
+
+// A launcher killed with SIGKILL cleans up nothing: its lock file stays, and must not block the next one.
+TEST(InstanceLock, ALockWhoseProgramWasKilledNeverBlocks)
+{
+    QTemporaryDir folder;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        ::close(ready[0]);
+        platform::InstanceLock lock(QStringLiteral("Zembrola"), folder.path());
+        const char held = lock.heldByAnother() ? 'n' : 'y';
+        if (::write(ready[1], &held, 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(held, 'y');
+    EXPECT_TRUE(platform::InstanceLock(QStringLiteral("Zembrola"), folder.path()).heldByAnother());
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Zembrola.lock"))));
+    EXPECT_FALSE(platform::InstanceLock(QStringLiteral("Zembrola"), folder.path()).heldByAnother());
+}
+
+// The lock lies in this user's own runtime folder, never in a folder that all users share, and does not
+// depend on USER.
+TEST(InstanceLock, LiesInTheUsersOwnRuntimeFolder)
+{
+    const QByteArray savedUser = qgetenv("USER");
+    qunsetenv("USER");
+    const QString folder = platform::userRuntimeFolder();
+    qputenv("USER", savedUser);
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_EQ(folder, platform::userRuntimeFolder());
+    const QFileInfo info(folder);
+    EXPECT_EQ(info.ownerId(), ::geteuid());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_NE(QDir(folder).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
 }

@@ -40,7 +40,7 @@ MissingLettersVerdict judgeMissingLetters(const MissingLettersValues& values, co
                                           const QString& typed)
 {
     const int p = position(item);
-    const QString missing = letterdrills::letters(item.value(0), p, p + values.split.gap - 1);
+    const QString missing = letterdrills::letters(item.value(0), p, qint64(p) + values.split.gap - 1);
     return {missing, trimmedAnswer(typed) == missing};
 }
 
