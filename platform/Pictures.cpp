@@ -87,12 +87,18 @@ QPixmap builtInPicture(const QString& resource, int width, int height)
     return QPixmap::fromImage(std::move(image));
 }
 
-QPixmap pictureFile(const QString& path)
+void requirePictureFile(const QString& path)
 {
+    if (!QFileInfo(path).isFile()) {
+        throw RunError(QStringLiteral("Немає файлу малюнка\n«%1».")
+                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    }
+}
+
+QImage readPictureFile(const QString& path)
+{
+    requirePictureFile(path);
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    const QFileInfo file(path);
-    if (!file.isFile())
-        throw RunError(QStringLiteral("Немає файлу малюнка\n«%1».").arg(shown));
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
@@ -100,7 +106,12 @@ QPixmap pictureFile(const QString& path)
                                       "якого програма не знає (GIF, PNG, BMP, JPEG).")
                            .arg(shown));
     }
-    return QPixmap::fromImage(image);
+    return image;
+}
+
+QPixmap pictureFile(const QString& path)
+{
+    return QPixmap::fromImage(readPictureFile(path));
 }
 
 const QCursor& buttonCursor()

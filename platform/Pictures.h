@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -17,6 +18,10 @@ QPixmap builtInPicture(const QString& resource, int width, int height);
 // the current folder. A file that is missing or cannot be read as a picture is a run-time error that names
 // the path as the program tried it.
 QPixmap pictureFile(const QString& path);
+// The same, read into an image: safe on any thread, for checking many pictures at once.
+QImage readPictureFile(const QString& path);
+// Only that the file is there.
+void requirePictureFile(const QString& path);
 
 // The cursor shown over buttons and menu items (32 x 32, hot spot 6 from the left and 16 from the top).
 const QCursor& buttonCursor();

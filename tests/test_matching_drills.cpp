@@ -587,6 +587,10 @@ TEST(MatchingDrills, BadItemsAreNamedAtLoad)
          {"запис 2", "малюнок відповіді", "gone.png"}},
         {"lukrena9", "task1.png,абвг,\n", {"запис 1", "малюнок відповіді", "поле 3", "порожнє"}},
         {"lukrena9", "task1.png,абвг,broken.png\n", {"запис 1", "broken.png", "не вдалося прочитати"}},
+        // All pictures are read at once; the first record in the file with one that cannot be read is named.
+        {"lukrena9", "task1.png,абвг,answer1.png\ntask2.png,абвг,answer2.png\nbroken.png,абвг,answer1.png\n"
+                     "task1.png,абвг,broken.png\n",
+         {"запис 3", "малюнок завдання «broken.png»"}},
         {"lukrena9", "task1.png,абв,answer1.png\n", {"запис 1", "«абв»", "чотирьох"}},
         {"lukrena9", "task1.png,абвгд,answer1.png\n", {"запис 1", "«абвгд»"}},
         {"lukrena9", "task1.png,абвг\n", {"bukva.txt", "посеред запису 1"}},

@@ -4,6 +4,7 @@
 #include "platform/Runtime.h"
 
 #include <QDir>
+#include <QtConcurrent>
 #include <QFileInfo>
 
 namespace typeddrills {
@@ -14,9 +15,9 @@ WordStructureDrill::WordStructureDrill(const shell::DrillLooks& looks, const she
 {
 }
 
-std::optional<QString> WordStructureDrill::pictureProblem(const QStringList& item, int field,
-                                                          const QString& role) const
+std::optional<QString> WordStructureDrill::pictureProblem(const QStringList& item, int field, bool read) const
 {
+    const QString role = field == 1 ? QStringLiteral("малюнок завдання") : QStringLiteral("малюнок відповіді");
     const QString file = item.value(field - 1);
     if (file.isEmpty())
         return QStringLiteral("%1 (поле %2) не названо: поле порожнє.").arg(role).arg(field);
@@ -29,7 +30,10 @@ std::optional<QString> WordStructureDrill::pictureProblem(const QStringList& ite
             .arg(QDir::toNativeSeparators(QDir(values_.pictureFolder).absolutePath()));
     }
     try {
-        platform::pictureFile(path);
+        if (read)
+            platform::readPictureFile(path);
+        else
+            platform::requirePictureFile(path);
     } catch (const platform::RunError& error) {
         return QStringLiteral("%1 «%2» (поле %3):\n%4").arg(role, file).arg(field).arg(error.message());
     }
@@ -40,9 +44,35 @@ std::optional<QString> WordStructureDrill::itemProblem(const QStringList& item) 
 {
     if (std::optional<QString> problem = MatchingDrill::itemProblem(item))
         return problem;
-    if (std::optional<QString> problem = pictureProblem(item, 1, QStringLiteral("малюнок завдання")))
+    if (std::optional<QString> problem = pictureProblem(item, 1, false))
         return problem;
-    return pictureProblem(item, 3, QStringLiteral("малюнок відповіді"));
+    return pictureProblem(item, 3, false);
+}
+
+void WordStructureDrill::loadDrillFiles()
+{
+    // Both pictures of every row that can be asked, read in parallel; the first one that cannot be read,
+    // in the order of the file, is reported.
+    struct Picture {
+        int row;
+        int field;
+    };
+    std::vector<Picture> pictures;
+    for (int row = 1; row <= run().values().pickRange; ++row) {
+        if (run().table().hasItem(row))
+            pictures.insert(pictures.end(), {{row, 1}, {row, 3}});
+    }
+    const QList<std::optional<QString>> problems =
+        QtConcurrent::blockingMapped<QList<std::optional<QString>>>(pictures, [this](const Picture& picture) {
+            return pictureProblem(run().table().row(picture.row), picture.field, true);
+        });
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (const std::optional<QString>& problem = problems[qsizetype(i)]) {
+            const int row = pictures[i].row;
+            throw platform::RunError(
+                items::itemProblem(run().itemFilePath(), row, run().table().line(row), *problem));
+        }
+    }
 }
 
 void WordStructureDrill::clearQuestion()
