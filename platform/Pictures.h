@@ -18,7 +18,7 @@ QPixmap builtInPicture(const QString& resource, int width, int height);
 // the current folder. A file that is missing or cannot be read as a picture is a run-time error that names
 // the path as the program tried it.
 QPixmap pictureFile(const QString& path);
-// The same, read into an image: safe on any thread, for checking many pictures at once.
+// The same, read into an image.
 QImage readPictureFile(const QString& path);
 // Only that the file is there.
 void requirePictureFile(const QString& path);

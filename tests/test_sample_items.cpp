@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "typeddrills/IdiomMatchingDrill.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -89,7 +90,9 @@ QString loadedDrillFolder(const drills::Drill& drill)
     const QString folder = QStringLiteral(SUITE_BUILD_DIR "/") + drill.looks.name;
     FakeRuntime runtime;
     runtime.folder = folder;
-    drills::makeDrillWindow(drill, runtime)->load();
+    const std::unique_ptr<shell::DrillWindow> window = drills::makeDrillWindow(drill, runtime);
+    window->load();
+    QCoreApplication::processEvents();  // what a drill reads as soon as its window is up
     EXPECT_TRUE(runtime.errors.isEmpty()) << runtime.errors.join(u'\n').toStdString();
     return folder;
 }

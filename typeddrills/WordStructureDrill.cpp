@@ -4,7 +4,7 @@
 #include "platform/Runtime.h"
 
 #include <QDir>
-#include <QtConcurrent>
+#include <QTimer>
 #include <QFileInfo>
 
 namespace typeddrills {
@@ -51,26 +51,21 @@ std::optional<QString> WordStructureDrill::itemProblem(const QStringList& item) 
 
 void WordStructureDrill::loadDrillFiles()
 {
-    // Both pictures of every row that can be asked, read in parallel; the first one that cannot be read,
-    // in the order of the file, is reported.
-    struct Picture {
-        int row;
-        int field;
-    };
-    std::vector<Picture> pictures;
+    // Reading every picture takes a moment, so it is done as soon as the window is up, before the
+    // pupil's first click is handled: a damaged picture is still named before the run begins.
+    QTimer::singleShot(0, this, [this] { guarded([this] { readAskedPictures(); }); });
+}
+
+void WordStructureDrill::readAskedPictures() const
+{
     for (int row = 1; row <= run().values().pickRange; ++row) {
-        if (run().table().hasItem(row))
-            pictures.insert(pictures.end(), {{row, 1}, {row, 3}});
-    }
-    const QList<std::optional<QString>> problems =
-        QtConcurrent::blockingMapped<QList<std::optional<QString>>>(pictures, [this](const Picture& picture) {
-            return pictureProblem(run().table().row(picture.row), picture.field, true);
-        });
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (const std::optional<QString>& problem = problems[qsizetype(i)]) {
-            const int row = pictures[i].row;
-            throw platform::RunError(
-                items::itemProblem(run().itemFilePath(), row, run().table().line(row), *problem));
+        if (!run().table().hasItem(row))
+            continue;
+        for (int field : {1, 3}) {
+            if (const std::optional<QString> problem = pictureProblem(run().table().row(row), field, true)) {
+                throw platform::RunError(
+                    items::itemProblem(run().itemFilePath(), row, run().table().line(row), *problem));
+            }
         }
     }
 }

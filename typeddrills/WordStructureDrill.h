@@ -14,8 +14,8 @@ struct WordStructureValues {
 // the letter of each word's scheme into the four boxes over the picture's answer sheet. A wrong answer
 // shows the answer picture. The item: task picture, answer key, answer picture; the pictures are named
 // by file within the picture folder, which is found through the current folder (the suite folder when
-// the menu started the drill). Every picture of the rows that can be asked is read at load, all at once
-// on the processor's cores, so that a damaged picture is named before the pupil starts.
+// the menu started the drill). At load every picture of the rows that can be asked must be there, and
+// right after the window is shown each is read, so that a damaged picture is named before the run begins.
 class WordStructureDrill : public MatchingDrill {
     Q_OBJECT
 public:
@@ -32,6 +32,7 @@ protected:
 private:
     // What is wrong with the picture that field 1 or 3 names; `read` also reads the whole picture.
     std::optional<QString> pictureProblem(const QStringList& item, int field, bool read) const;
+    void readAskedPictures() const;
 
     WordStructureValues values_;
 };
