@@ -63,6 +63,7 @@ add_pictures(drill_main drill_shared_pictures FILES ${SHARED_PICTURES})
 function(suite_program target)
   target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-s>)
 endfunction()
+suite_program(drill_code)
 
 # Writes an item file of the sample installation into the suite folder, in the Windows-1251 code page.
 function(add_item_file target drill file)
@@ -102,9 +103,11 @@ function(add_drill name)
   # Nothing of the drill is compiled here but its pictures: the drill main and the shared pictures are
   # compiled once, in drill_main.
   qt_add_executable(${name} $<TARGET_OBJECTS:drill_main>)
-  target_link_libraries(${name} PRIVATE drills)
+  target_link_libraries(${name} PRIVATE drill_code Qt6::Widgets)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}/${name})
+  # The drill code is found beside the suite's programs, wherever the suite folder lies.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}/${name}
+    BUILD_RPATH_USE_ORIGIN ON)
   suite_program(${name})
   if(NOT DRILL_RULES)
     set(DRILL_RULES ${name})
