@@ -34,8 +34,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# The X server picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# The X server picks a free display and writes its number once it is ready. It must not reset when its
+# last client leaves (the launcher ends before the drill it started connects), or a program that starts
+# in that moment finds no display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 tries=0
 until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
