@@ -1,6 +1,7 @@
 #include "letterdrills/AnswerBoxDrill.h"
 
 #include "platform/Builders.h"
+#include "platform/LookAlikeLetters.h"
 
 #include "items/FieldReader.h"
 #include "letterdrills/GapWords.h"
@@ -25,6 +26,7 @@ AnswerBoxDrill::AnswerBoxDrill(const shell::DrillLooks& looks, const shell::RunV
                                   wordFont, kPurple, kBeige, split ? Qt::AlignHCenter : Qt::AlignRight);
     Text1->setText(QStringLiteral("..."));
     Text1->hide();
+    platform::takeUkrainianLetters(*Text1);
     if (split) {
         Label6 = platform::makeLabel(this, QStringLiteral("Label6"), {1507, top, 4500, 1695}, wordFont, kPurple, {},
                                      Qt::AlignRight);

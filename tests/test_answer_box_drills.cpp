@@ -176,6 +176,38 @@ TEST(AnswerBoxDrills, JudgeTheWholeTextOfTheBoxAfterTyping)
     EXPECT_EQ(w.keptWord(), QStringLiteral("інститут"));
 }
 
+// A Latin letter typed into the box becomes the Ukrainian letter that it looks like, and the exact
+// comparison judges that letter: the Latin c of "с" is right in prefix, its capital C (С) is wrong.
+TEST(AnswerBoxDrills, LatinLookAlikeTypedIntoTheBoxIsTheUkrainianLetter)
+{
+    const struct {
+        const char* drill;
+        const char* item;
+        char typed;
+        char16_t shown;
+        bool right;
+    } cases[] = {
+        {"prefix", "стерти", 'c', 0x0441, true},        {"prefix", "стерти", 'C', 0x0421, false},
+        {"lukrena8", "інститут,1", 'i', 0x0456, true},  {"lukrena1", "весна,2", 'e', 0x0435, true},
+        {"lukrena14", "превеликий", 'e', 0x0435, true}, {"lukrena8", "інститут,5", 'y', 0x0443, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.drill << " " << c.item << " " << c.typed);
+        Drill drill(QString::fromUtf8(c.drill), repeated(c.item, 50));
+        AnswerBoxDrill& w = drill.w();
+        ASSERT_TRUE(drill.runtime.errors.isEmpty());
+        click(w.Command2);
+        click(w.Command5);
+        click(w.Text1);
+        QTest::keyClick(w.Text1, Qt::Key_A, Qt::ControlModifier);
+        typeInto(w.Text1, QString(QChar(c.typed)));
+        EXPECT_EQ(w.Text1->text(), QString(QChar(c.shown)));
+        click(w.Command6);
+        EXPECT_EQ(w.Label19->caption(), c.right ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(w.Text1->foreColor(), c.right ? kGreen : kRed);
+    }
+}
+
 TEST(AnswerBoxDrills, OverlayShowsLatinEButTheButtonPutsCyrillic)
 {
     Drill drill(QStringLiteral("lukrena14"), repeated("превеликий", 50));

@@ -405,6 +405,21 @@ TEST(WordStructureDrill, WrongAnswerShowsTheAnswerPicture)
     EXPECT_EQ(drill.boxColours(), std::vector<std::uint32_t>(4, kGreen));
 }
 
+// The Latin a typed into box 1 becomes the Ukrainian а of the key that the answer sheet shows: the box
+// passes the focus on and turns green, not red.
+TEST(WordStructureDrill, LatinLookAlikeTypedIsTheUkrainianLetter)
+{
+    Matching<> drill(QStringLiteral("lukrena9"), numbered(kWordStructureItem, 25));
+    click(drill.w().Command2);
+    typeIntoFocus(QStringLiteral("a"));
+    EXPECT_EQ(drill.box(1)->text(), QStringLiteral("\u0430"));
+    EXPECT_EQ(focused(), drill.box(2));
+    typeIntoFocus(QStringLiteral("бвг"));
+    click(drill.w().Command6);
+    EXPECT_EQ(drill.boxColours(), std::vector<std::uint32_t>(4, kGreen));
+    EXPECT_EQ(drill.w().Label19->caption(), QStringLiteral("1"));
+}
+
 // A key of digits: unquoted 0123 is read as the number 123 and refused at load; quoted it is kept.
 TEST(WordStructureDrill, KeyOfDigitsFollowsTheNumberRule)
 {
@@ -593,6 +608,8 @@ TEST(MatchingDrills, BadItemsAreNamedAtLoad)
          {"запис 3", "малюнок завдання «broken.png»"}},
         {"lukrena9", "task1.png,абв,answer1.png\n", {"запис 1", "«абв»", "чотирьох"}},
         {"lukrena9", "task1.png,абвгд,answer1.png\n", {"запис 1", "«абвгд»"}},
+        // A Latin a (61) in the key: the boxes turn it into the Ukrainian а, so the key could never be typed.
+        {"lukrena9", "task1.png,\x61бвг,answer1.png\n", {"запис 1", "латинська буква «a»"}},
         {"lukrena9", "task1.png,абвг\n", {"bukva.txt", "посеред запису 1"}},
         // The task picture's field follows the number rule: an unquoted 07 names the file 7.
         {"lukrena9", "07,абвг,answer1.png\n", {"запис 1", "малюнок завдання «7»"}},

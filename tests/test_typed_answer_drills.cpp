@@ -5,6 +5,7 @@
 #include "typeddrills/MissingLettersDrill.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSet>
 
 namespace {
@@ -404,6 +405,38 @@ TEST(MissingLettersDrill, JudgesTheTrimmedLettersExactly)
     }
 }
 
+// A keyboard left on a Latin layout: the keys о, р, о give Latin o, p, o, which the box turns into the
+// Ukrainian letters they look like as they are typed or pasted. One change a key, the cursor where the
+// key left it, four characters at most; other characters stay as typed. "оро" is then judged right.
+TEST(MissingLettersDrill, LatinLookAlikesBecomeUkrainianLetters)
+{
+    const QString oro = QStringLiteral("\u043E\u0440\u043E");  // оро in Ukrainian letters
+    MissingLetters drill(kLukrena3, repeated("сорока,2", 49));
+    MissingLettersDrill& w = drill.w();
+    click(w.Command2);
+    QStringList changes;
+    QObject::connect(w.Text1, &platform::TextBox::changed, [&] { changes << w.Text1->text(); });
+    typeText(w.Text1, QStringLiteral("oo"));
+    QTest::keyClick(w.Text1, Qt::Key_Left);
+    typeText(w.Text1, QStringLiteral("p"));
+    EXPECT_EQ(changes, QStringList({oro.left(1), oro.left(1) + oro.left(1), oro}));
+    EXPECT_EQ(w.Text1->cursorPosition(), 2);
+    // Pasting is typing; what goes past the fourth character is left out.
+    for (const char* pasted : {"opo", "xopoc"}) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        QTest::keyClick(w.Text1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.Text1, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("\u0445") + oro);
+    retype(w.Text1, QStringLiteral("b1k?"));
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("b1k?"));
+    retype(w.Text1, QStringLiteral("opo"));
+    EXPECT_EQ(w.Text1->text(), oro);
+    click(w.Command6);
+    EXPECT_EQ(w.Label7->caption(), kRight);
+    EXPECT_EQ(w.Text1->foreColor(), kGreen);
+}
+
 // Enter on an empty box asks for an answer and changes nothing else; with text in the box it leads to
 // "Перевірка", where Enter checks; in the locked box after a check it does nothing.
 TEST(MissingLettersDrill, EnterAsksForAnAnswerOrLeadsToTheCheck)
@@ -521,6 +554,8 @@ TEST(TypedAnswerDrills, BadItemsAreNamedWhenTheFileIsLoaded)
         {kLukrena3, "ніжка,2.5\n", "запис 1", "«2.5»"},
         {kLukrena3, "ніжка,\n", "запис 1", "у слові «ніжка»"},
         {kLukrena3, "ні,1\n", "запис 1", "щонайменше 3 букви"},
+        // The first о of the missing letters is the Latin o (6F).
+        {kLukrena3, "с\x6Fрока,2\n", "запис 1", "латинська буква «o»"},
         {kLukrena3, "ніжка,2\nручка", "посеред запису 2", "полів: 2"},
     };
     for (const auto& c : cases) {

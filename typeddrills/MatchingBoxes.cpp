@@ -1,6 +1,8 @@
 #include "typeddrills/MatchingBoxes.h"
 
 #include "platform/Builders.h"
+#include "platform/LookAlikeLetters.h"
+#include "typeddrills/LatinAnswer.h"
 
 #include <QRegularExpression>
 
@@ -22,7 +24,7 @@ MatchingVerdict judgeMatching(const QString& key, const BoxTexts& boxes)
 std::optional<QString> keyProblem(const QString& key, bool readAsNumber)
 {
     if (key.size() == kMatchingBoxes)
-        return std::nullopt;
+        return latinAnswerProblem(QStringLiteral("у ключі відповіді «%1»").arg(key), key);
     static_assert(kMatchingBoxes == 4, "the message counts four boxes");
     QString problem = QStringLiteral("ключ відповіді «%1» має складатися з чотирьох символів, по одному на кожне "
                                      "поле відповіді, а символів у ньому: %2.")
@@ -59,6 +61,7 @@ MatchingDrill::MatchingDrill(const shell::DrillLooks& looks, const shell::RunVal
                                                        kDarkRed, kWhite);
         box->setBorder(true);
         box->setMaxLength(1);
+        platform::takeUkrainianLetters(*box);
         box->hide();
         connect(box, &platform::TextBox::changed, this, [this, k] { guarded([this, k] { boxChanged(k); }); });
         boxes_[k] = box;

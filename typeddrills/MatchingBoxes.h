@@ -26,7 +26,8 @@ struct MatchingVerdict {
 MatchingVerdict judgeMatching(const QString& key, const BoxTexts& boxes);
 
 // What is wrong with an answer key for the four boxes, or nothing. `readAsNumber`: the key's field
-// follows the number rule of the item files, so a key of digits loses a leading 0 unless quoted.
+// follows the number rule of the item files, so a key of digits loses a leading 0 unless quoted. A key
+// holds no Latin letter that the boxes turn into a Ukrainian one.
 std::optional<QString> keyProblem(const QString& key, bool readAsNumber);
 
 // An answer box of a matching drill: its control name and its place (left, top in twips).

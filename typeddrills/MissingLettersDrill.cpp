@@ -4,7 +4,9 @@
 #include "letterdrills/GapWords.h"
 #include "letterdrills/LetterDrill.h"
 #include "platform/Builders.h"
+#include "platform/LookAlikeLetters.h"
 #include "shell/FeedbackLine.h"
+#include "typeddrills/LatinAnswer.h"
 #include "typeddrills/TrimmedAnswer.h"
 
 namespace typeddrills {
@@ -22,6 +24,13 @@ int position(const QStringList& item)
     return items::wholeNumber(item.value(1)).value_or(0);
 }
 
+// The letters of the word that the box stands for.
+QString missingLetters(const MissingLettersValues& values, const QStringList& item)
+{
+    const int p = position(item);
+    return letterdrills::letters(item.value(0), p, qint64(p) + values.split.gap - 1);
+}
+
 }  // namespace
 
 std::optional<QString> missingLettersProblem(const MissingLettersValues& values, const QStringList& item)
@@ -33,14 +42,16 @@ std::optional<QString> missingLettersProblem(const MissingLettersValues& values,
             .arg(word)
             .arg(gap);
     }
-    return letterdrills::gapPositionProblem(item, int(word.size()) - gap + 1);
+    if (std::optional<QString> problem = letterdrills::gapPositionProblem(item, int(word.size()) - gap + 1))
+        return problem;
+    const QString missing = missingLetters(values, item);
+    return latinAnswerProblem(QStringLiteral("у пропущених буквах «%1» слова «%2»").arg(missing, word), missing);
 }
 
 MissingLettersVerdict judgeMissingLetters(const MissingLettersValues& values, const QStringList& item,
                                           const QString& typed)
 {
-    const int p = position(item);
-    const QString missing = letterdrills::letters(item.value(0), p, qint64(p) + values.split.gap - 1);
+    const QString missing = missingLetters(values, item);
     return {missing, trimmedAnswer(typed) == missing};
 }
 
@@ -56,6 +67,7 @@ MissingLettersDrill::MissingLettersDrill(const shell::DrillLooks& looks, const s
     Text1 = platform::makeTextBox(this, QStringLiteral("Text1"), {4860, kWordTop - 110, values.split.box, 1755},
                                   kWordFont, kDarkRed, kWhite);
     Text1->setMaxLength(values.boxLength);
+    platform::takeUkrainianLetters(*Text1);
     Text1->setBorder(true);
     Text1->hide();
     Label8 = platform::makeLabel(this, QStringLiteral("Label8"), {8220, kWordTop, 4500, kWordHeight}, kWordFont,

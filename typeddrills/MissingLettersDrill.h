@@ -17,7 +17,8 @@ struct MissingLettersValues {
 };
 
 // What is wrong with an item (word, position of the first missing letter), or nothing: all the missing
-// letters must lie inside the word.
+// letters must lie inside the word, and none of them be a Latin letter that the box turns into a
+// Ukrainian one.
 std::optional<QString> missingLettersProblem(const MissingLettersValues& values, const QStringList& item);
 
 // The verdict on the box: the letters it stands for, and whether the box, less the blanks around it,
