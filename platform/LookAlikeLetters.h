@@ -20,8 +20,9 @@ QChar firstLatinLookAlike(const QString& text);
 
 // Makes a text box that takes Ukrainian letters turn each Latin look-alike letter into its Ukrainian
 // letter as the pupil types or pastes it. The box's text changes once per key, with the Ukrainian
-// letter, and the cursor stays where the key put it. A text that code sets passes the same way; the
-// drills set only Ukrainian letters, the gap marker or nothing, which it leaves as they are.
+// letter, and the cursor stays where the key put it; the box's undo history starts afresh from such a
+// change. A text that code sets passes the same way; the drills set only Ukrainian letters, the gap
+// marker or nothing, which it leaves as they are.
 void takeUkrainianLetters(QLineEdit& box);
 
 }  // namespace platform
