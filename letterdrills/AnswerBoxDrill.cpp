@@ -72,7 +72,7 @@ std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QSt
     const int judged = judgedLetter(values, item);
     const QString letter = letters(word, judged, judged);
     for (const ChoiceButton* button : {&values.command4, &values.command5}) {
-        if (letter.compare(button->puts, Qt::CaseInsensitive) == 0)
+        if (letter == button->puts)
             return std::nullopt;
     }
     return QStringLiteral("у слові «%1» на місці пропуску (буква %2) стоїть «%3», а кнопки ставлять «%4» або «%5».")

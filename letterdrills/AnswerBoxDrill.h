@@ -23,8 +23,8 @@ struct AnswerBoxValues {
 int judgedLetter(const AnswerBoxValues& values, const QStringList& item);
 
 // What is wrong with an item for the box, or nothing: the letter that the box stands for must lie in the
-// word and be a letter that a choice button puts (or its capital, which the pupil may type); a box in
-// front of the word needs letters after it.
+// word and be exactly a letter that a choice button puts (a capital there could never be judged right
+// after a press of its button); a box in front of the word needs letters after it.
 std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QStringList& item);
 
 // The verdict on the box: the word as the box spells it, and whether the box holds exactly the letter of

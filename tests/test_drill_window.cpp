@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +51,27 @@ TEST(DrillWindow, EveryDrillHasItsSharedControls)
         EXPECT_TRUE(w.Command2->isVisible());
         EXPECT_FALSE(w.Timer1->isEnabled());
     }
+}
+
+// Read from left to right as the pupil reads them, the clock boxes show hours, minutes and seconds:
+// 3725 ticks after Start are 1 hour, 2 minutes and 5 seconds.
+TEST(DrillWindow, ClockBoxesShowHoursMinutesAndSecondsFromLeftToRight)
+{
+    const drills::Drill& drill = drills::findDrill(QStringLiteral("lukrena5"));
+    DrillHarness<shell::DrillWindow> harness;
+    harness.open(drill.looks.name, drill.run.itemFile, QStringLiteral("кінь,4\n"),
+                 [&](platform::Runtime& runtime) { return drills::makeDrillWindow(drill, runtime); });
+    shell::DrillWindow& w = *harness.window;
+    click(w.Command2);
+    for (int tick = 0; tick < 3725; ++tick)
+        w.Timer1->fire();
+    std::vector<platform::Label*> boxes{w.Label11, w.Label12, w.Label13};
+    std::sort(boxes.begin(), boxes.end(),
+              [](platform::Label* a, platform::Label* b) { return a->twips().left() < b->twips().left(); });
+    QStringList shown;
+    for (platform::Label* box : boxes)
+        shown << box->caption();
+    EXPECT_EQ(shown.join(u':'), QStringLiteral("01:02:05"));
 }
 
 TEST(DrillWindow, PlacesColoursAndFontsOfTheSoftSignDrill)

@@ -55,9 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"BlanksTrimmedUnlessQuoted", "  кінь  , 4 \n\" м'ята \",2", 2,
                    {{"кінь", "4"}, {" м'ята ", "2"}}},
         ReaderCase{"QuotedCommaKept", "\"кінь, кінь\",4\n", 2, {{"кінь, кінь", "4"}}},
+        // What stands between the closing quote and the comma belongs to no field.
+        ReaderCase{"TextAfterTheClosingQuoteIsDropped", "\"кінь\" ,4\nсвято,3", 2, {{"кінь", "4"}, {"свято", "3"}}},
         ReaderCase{"LineStartingWithCommaIsAnAbsentRow", "кінь,4\n,3\nсвято,3\n", 2,
                    {{"кінь", "4"}, {"", "3"}, {"свято", "3"}}},
         ReaderCase{"BlankLinesAfterTheLastRecordAreNoRecord", "кінь,4\n\n  \n\n", 2, {{"кінь", "4"}}},
+        ReaderCase{"LastLineOfBlanksAndTabsIsNoRecord", "кінь,4\n \t\n", 2, {{"кінь", "4"}}},
         ReaderCase{"EmptyFile", "", 2, {}},
         ReaderCase{"OneFieldRecords", "зробити\nсказати", 1, {{"зробити"}, {"сказати"}}},
         ReaderCase{"ThreeFieldRecords", "тонна,3,2\nгрупа,4,1\n", 3, {{"тонна", "3", "2"}, {"група", "4", "1"}}}),
@@ -89,7 +92,7 @@ TEST(ItemFile, BadFilesAreReportedByNameRecordAndLine)
         const char* text;
         const char* says;
     } cases[] = {
-        {"кінь,4\nсвято", "посеред запису 2 (рядок 2)"},
+        {"кінь,4\nсвято", "посеред запису 2 (рядок 2): у записі має бути полів: 2, а знайдено: 1."},
         // An empty line is an empty field.
         {"кінь,4\n\nсвято,3\n", "посеред запису 3 (рядок 3)"},
         // The quote opens on line 3, in the second field of record 2.

@@ -215,6 +215,10 @@ TEST(LetterChoiceDrills, BadItemsAreNamedWhenTheFileIsLoaded)
         {"prefix", "-1\n", "prefix.txt", "запис 1", "«-1» — не слово"},
         {"prefix", "з\n", "prefix.txt", "запис 1", "«з» — не слово"},
         {"prefix", "зшити\nвзяти\n", "prefix.txt", "запис 2", "стоїть «в», а кнопки ставлять «з» або «с»"},
+        // The buttons put small letters, and the check tells a capital from its small letter.
+        {"lukrena2", "шило,2\nІзмаїл,1\n", "bukva.txt", "запис 2", "не дає слова «Ізмаїл»"},
+        {"lukrena8", "кіно,2\nІспит,1\n", "bukva.txt", "запис 2", "у слові «Іспит»"},
+        {"prefix", "зшити\nСказати\n", "prefix.txt", "запис 2", "у слові «Сказати»"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.items);

@@ -457,6 +457,10 @@ TEST(PictureChoiceDrills, BadItemsAreNamedWhenTheFileIsLoaded)
     }
     PictureDrill drill("frazeolog", numberedItems(31, 3) + QStringLiteral("а,б,в,9\n"));
     EXPECT_TRUE(drill.runtime.errors.isEmpty()) << drill.errors().toStdString();
+    // The last row of the pick range is checked like the others.
+    PictureDrill lastRow("frazeolog", numberedItems(30, 3) + QStringLiteral("а,б,в,9\n"));
+    ASSERT_EQ(lastRow.runtime.errors.size(), 1);
+    EXPECT_TRUE(lastRow.errors().contains(QStringLiteral("запис 31 (рядок 31)"))) << lastRow.errors().toStdString();
 }
 
 TEST(PictureChoiceDrills, MissingOrUnreadableMarkerPictureIsNamedAtLoad)
@@ -508,6 +512,13 @@ TEST(PictureChoiceDrills, TooFewItemsEndTheRunEarly)
         EXPECT_EQ(w.Label18->caption(), QString::number(c.items));
         EXPECT_TRUE(drill.runtime.errors.isEmpty()) << drill.errors().toStdString();
     }
+
+    // The only item lies in the last row of the pick range: Start asks it.
+    PictureDrill lastRow("frazeolog", QStringLiteral(",,,\n").repeated(30) + QStringLiteral("а,б,в,2\n"));
+    click(lastRow.w().Command2);
+    EXPECT_TRUE(lastRow.runtime.errors.isEmpty()) << lastRow.errors().toStdString();
+    EXPECT_EQ(lastRow.w().run().currentRow(), 31);
+    EXPECT_EQ(lastRow.w().optionTexts[0]->caption(), QStringLiteral("а"));
 
     PictureDrill empty("sinonim", QStringLiteral("\n"));
     EXPECT_TRUE(empty.runtime.errors.isEmpty());

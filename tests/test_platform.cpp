@@ -1,6 +1,7 @@
 #include "DrillHarness.h"
 #include "platform/Controls.h"
 #include "platform/Cp1251.h"
+#include "platform/DesktopRuntime.h"
 #include "platform/InstanceLock.h"
 #include "platform/Looks.h"
 #include "platform/Twips.h"
@@ -11,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -62,6 +65,19 @@ TEST(Cp1251, DecodesUkrainianLetters)
               QStringLiteral("ІіЇїЄєҐґ"));
     EXPECT_EQ(platform::decodeCp1251(QByteArray("\xC0\xDF\xE0\xFF\xFC'")), QStringLiteral("АЯаяь'"));
     EXPECT_EQ(platform::decodeCp1251(QByteArray("\x92")), QStringLiteral("\u2019"));
+}
+
+// Every run seeds the generator from the clock, so two runs started a moment apart ask in other orders.
+TEST(DesktopRuntime, RunsSeededAMomentApartDrawOtherNumbers)
+{
+    const auto firstDraw = [] {
+        platform::DesktopRuntime runtime;
+        runtime.seedRandom();
+        return runtime.random();
+    };
+    const double first = firstDraw();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_NE(firstDraw(), first);
 }
 
 TEST(Controls, LabelKeepsItsPlaceInTwips)
