@@ -185,4 +185,13 @@ QString itemProblem(const QString& path, int row, int line, const QString& what)
         .arg(what);
 }
 
+QString quoted(const QString& field)
+{
+    if (field.size() <= kQuotedLength)
+        return QStringLiteral("«%1»").arg(field);
+    // A cut never splits a character that takes two code units.
+    const qsizetype cut = field[kQuotedLength - 1].isHighSurrogate() ? kQuotedLength - 1 : kQuotedLength;
+    return QStringLiteral("«%1…» (усього знаків у полі: %2)").arg(field.left(cut)).arg(field.size());
+}
+
 }  // namespace items

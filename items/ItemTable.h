@@ -65,4 +65,9 @@ std::optional<int> pickRow(const ItemTable& table, int pickRange, platform::Runt
 // The message of an item that does not fit its use: the file, the record and the line it begins on.
 QString itemProblem(const QString& path, int row, int line, const QString& what);
 
+// A field as a message quotes it: «field»; a field longer than kQuotedLength characters as «its start…»
+// followed by its length, so that a message stays short and shows at once whatever the field holds.
+inline constexpr int kQuotedLength = 60;
+QString quoted(const QString& field);
+
 }  // namespace items

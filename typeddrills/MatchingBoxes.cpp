@@ -1,5 +1,6 @@
 #include "typeddrills/MatchingBoxes.h"
 
+#include "items/ItemTable.h"
 #include "platform/Builders.h"
 
 #include <QRegularExpression>
@@ -24,9 +25,9 @@ std::optional<QString> keyProblem(const QString& key, bool readAsNumber)
     if (key.size() == kMatchingBoxes)
         return std::nullopt;
     static_assert(kMatchingBoxes == 4, "the message counts four boxes");
-    QString problem = QStringLiteral("ключ відповіді «%1» має складатися з чотирьох символів, по одному на кожне "
+    QString problem = QStringLiteral("ключ відповіді %1 має складатися з чотирьох символів, по одному на кожне "
                                      "поле відповіді, а символів у ньому: %2.")
-                          .arg(key)
+                          .arg(items::quoted(key))
                           .arg(key.size());
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     if (readAsNumber && key.size() < kMatchingBoxes && digits.match(key).hasMatch()) {
