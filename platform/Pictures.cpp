@@ -61,11 +61,20 @@ QString shownPath(const QString& path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-// The picture file at `path`; a missing file is a run-time error that names it.
+// The picture file at `path`. Where no file has exactly that name, the first file of the same folder (in
+// the order of names) whose name differs only in letter case, as an item file written on Windows may
+// name ZAVD02.PNG for zavd02.png; the folder is read only then. A missing file is a run-time error that
+// names the path as written.
 QString existingPictureFile(const QString& path)
 {
-    if (QFileInfo(path).isFile())
+    const QFileInfo file(path);
+    if (file.isFile())
         return path;
+    const QDir folder = file.dir();
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        if (name.compare(file.fileName(), Qt::CaseInsensitive) == 0 && QFileInfo(folder.filePath(name)).isFile())
+            return folder.filePath(name);
+    }
     throw RunError(QStringLiteral("Немає файлу малюнка\n«%1».").arg(shownPath(path)));
 }
 

@@ -206,3 +206,30 @@ TEST(PictureFiles, TheInstallationsPicturesAreWhole)
     }
     EXPECT_GT(count, 40);
 }
+
+// A picture named in another letter case than its file's is found in the same folder, and only where no
+// file has the name exactly; a missing one is named as it was written.
+TEST(PictureFiles, NameInAnotherLetterCaseIsFoundInTheSameFolder)
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QImage small(20, 10, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(dir.filePath(QStringLiteral("zavd02.png"))));
+    ASSERT_TRUE(small.scaled(30, 10).save(dir.filePath(QStringLiteral("vidp02.PNG"))));
+    ASSERT_TRUE(small.scaled(40, 10).save(dir.filePath(QStringLiteral("ZAVD03.png"))));
+    ASSERT_TRUE(small.scaled(50, 10).save(dir.filePath(QStringLiteral("zavd03.png"))));
+
+    EXPECT_EQ(platform::readPictureFile(dir.filePath(QStringLiteral("ZAVD02.PNG"))).width(), 20);
+    EXPECT_EQ(platform::pictureFile(dir.filePath(QStringLiteral("Vidp02.png"))).width(), 30);
+    EXPECT_NO_THROW(platform::requirePictureFile(dir.filePath(QStringLiteral("zAvD02.pNg"))));
+    EXPECT_EQ(platform::readPictureFile(dir.filePath(QStringLiteral("zavd03.png"))).width(), 50);
+    EXPECT_EQ(platform::readPictureFile(dir.filePath(QStringLiteral("ZAVD03.png"))).width(), 40);
+    try {
+        platform::requirePictureFile(dir.filePath(QStringLiteral("ZAVD04.PNG")));
+        FAIL() << "a missing picture was found";
+    } catch (const platform::RunError& error) {
+        EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("ZAVD04.PNG")))))
+            << error.message().toStdString();
+    }
+}
