@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace items {
@@ -91,14 +92,26 @@ ItemTable loadItemFile(const QString& path, int fields, int columns, const std::
                        const RecordCheck& check)
 {
     const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A named pipe or a device is never opened: opening it may wait for ever, and reading it never end.
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         throw platform::RunError(
             QStringLiteral("Не вдалося відкрити файл завдань\n«%1»:\n%2.")
-                .arg(shown, file.exists() ? QStringLiteral("його не можна прочитати")
+                .arg(shown, info.exists() ? QStringLiteral("його не можна прочитати")
                                           : QStringLiteral("такого файлу немає")));
     }
-    const QString text = decodeItemText(file.readAll());
+    // One byte more than the bound tells a file that is too large, whatever size it claims.
+    const QByteArray bytes = file.read(kMaxItemFileBytes + 1);
+    if (bytes.size() > kMaxItemFileBytes) {
+        throw platform::RunError(
+            QStringLiteral("Файл завдань\n«%1»\nзавеликий: файл завдань може мати щонайбільше %2 МБ (%3 байтів), "
+                           "а цей має більше. Можливо, це не той файл.")
+                .arg(shown)
+                .arg(kMaxItemFileBytes / (1024 * 1024))
+                .arg(kMaxItemFileBytes));
+    }
+    const QString text = decodeItemText(bytes);
     if (const std::optional<BadCharacter> bad = firstBadCharacter(text)) {
         throw platform::RunError(
             QStringLiteral("Файл завдань «%1», рядок %2: знак з кодом U+%3 не може стояти у файлі завдань. "
@@ -170,6 +183,15 @@ QString itemProblem(const QString& path, int row, int line, const QString& what)
         .arg(row)
         .arg(line)
         .arg(what);
+}
+
+QString quoted(const QString& field)
+{
+    if (field.size() <= kQuotedLength)
+        return QStringLiteral("«%1»").arg(field);
+    // A cut never splits a character that takes two code units.
+    const qsizetype cut = field[kQuotedLength - 1].isHighSurrogate() ? kQuotedLength - 1 : kQuotedLength;
+    return QStringLiteral("«%1…» (усього знаків у полі: %2)").arg(field.left(cut)).arg(field.size());
 }
 
 }  // namespace items

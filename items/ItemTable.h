@@ -41,12 +41,18 @@ private:
 // What is wrong with a record for the drill that reads it, or nothing when it fits.
 using RecordCheck = std::function<std::optional<QString>(const QStringList& record)>;
 
+// The largest item file that is read: a hundred records of any drill take a small part of it. A larger
+// file is refused before it is read, so that no file (a huge one, a device that never ends) fills memory.
+inline constexpr qint64 kMaxItemFileBytes = 1024 * 1024;
+
 // Reads an item file into a table of `columns` columns, `fields` fields per record; the encoding is the
 // one the file is in (decodeItemText(): Windows-1251 unless the file is UTF-8 or UTF-16).
-// A missing file, a character that no item file holds, a 101st record, a file that ends inside a record
-// or an unclosed quote is a run-time error whose message names the file, the record and its line. When
-// the file ends inside a record, the message also names the first record that `check` finds wrong, as
-// that is most likely where a field is missing.
+// Only a regular file is read: anything else (a named pipe, a device, a folder) is unreadable, as opening
+// it may wait for ever. A missing or unreadable file, a file larger than kMaxItemFileBytes, a character
+// that no item file holds, a 101st record, a file that ends inside a record or an unclosed quote is a
+// run-time error whose message names the file, the record and its line. When the file ends inside a
+// record, the message also names the first record that `check` finds wrong, as that is most likely where
+// a field is missing.
 // Fields numbered in `textFields` are kept as written (a key of digits keeps a leading 0); the others
 // follow the number rule of storedText().
 ItemTable loadItemFile(const QString& path, int fields, int columns, const std::vector<int>& textFields = {},
@@ -58,5 +64,10 @@ std::optional<int> pickRow(const ItemTable& table, int pickRange, platform::Runt
 
 // The message of an item that does not fit its use: the file, the record and the line it begins on.
 QString itemProblem(const QString& path, int row, int line, const QString& what);
+
+// A field as a message quotes it: «field»; a field longer than kQuotedLength characters as «its start…»
+// followed by its length, so that a message stays short and shows at once whatever the field holds.
+inline constexpr int kQuotedLength = 60;
+QString quoted(const QString& field);
 
 }  // namespace items

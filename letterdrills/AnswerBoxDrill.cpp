@@ -4,6 +4,7 @@
 #include "platform/LookAlikeLetters.h"
 
 #include "items/FieldReader.h"
+#include "items/ItemTable.h"
 #include "letterdrills/GapWords.h"
 
 #include <algorithm>
@@ -60,14 +61,14 @@ std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QSt
         if (std::optional<QString> problem = gapPositionProblem(item, int(word.size())))
             return problem;
     } else if (word.size() < values.fixedLetter) {
-        return QStringLiteral("у слові «%1» має бути щонайменше %2 букви: пропуск стоїть на місці букви %2.")
-            .arg(word)
+        return QStringLiteral("у слові %1 має бути щонайменше %2 букви: пропуск стоїть на місці букви %2.")
+            .arg(items::quoted(word))
             .arg(values.fixedLetter);
     }
     const QString rest = letters(word, 2, word.size());
     if (!values.splitWord && std::none_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetter(); })) {
-        return QStringLiteral("«%1» — не слово: після букви, яку ставлять у рамку, мають іти ще букви слова.")
-            .arg(word);
+        return QStringLiteral("%1 — не слово: після букви, яку ставлять у рамку, мають іти ще букви слова.")
+            .arg(items::quoted(word));
     }
     const int judged = judgedLetter(values, item);
     const QString letter = letters(word, judged, judged);
@@ -75,8 +76,8 @@ std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QSt
         if (letter == button->puts)
             return std::nullopt;
     }
-    return QStringLiteral("у слові «%1» на місці пропуску (буква %2) стоїть «%3», а кнопки ставлять «%4» або «%5».")
-        .arg(word)
+    return QStringLiteral("у слові %1 на місці пропуску (буква %2) стоїть «%3», а кнопки ставлять «%4» або «%5».")
+        .arg(items::quoted(word))
         .arg(judged)
         .arg(letter, values.command4.puts, values.command5.puts);
 }

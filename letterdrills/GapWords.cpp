@@ -1,6 +1,7 @@
 #include "letterdrills/GapWords.h"
 
 #include "items/FieldReader.h"
+#include "items/ItemTable.h"
 
 namespace letterdrills {
 
@@ -51,8 +52,8 @@ std::optional<QString> gapPositionProblem(const QStringList& item, int last)
     const std::optional<int> p = items::wholeNumber(item.value(1));
     if (p && *p >= 1 && *p <= last)
         return std::nullopt;
-    return QStringLiteral("позиція пропуску «%1» у слові «%2» має бути цілим числом від 1 до %3.")
-        .arg(item.value(1), item.value(0))
+    return QStringLiteral("позиція пропуску %1 у слові %2 має бути цілим числом від 1 до %3.")
+        .arg(items::quoted(item.value(1)), items::quoted(item.value(0)))
         .arg(last);
 }
 
@@ -118,8 +119,8 @@ public:
     {
         const std::optional<int> kind = items::wholeNumber(item.value(2));
         if (!kind || (*kind != 1 && *kind != 2)) {
-            return QStringLiteral("вид подвоєння «%1» у слові «%2» має бути 1 або 2.")
-                .arg(item.value(2), item.value(0));
+            return QStringLiteral("вид подвоєння %1 у слові %2 має бути 1 або 2.")
+                .arg(items::quoted(item.value(2)), items::quoted(item.value(0)));
         }
         const int length = int(item.value(0).size());
         return gapPositionProblem(item, *kind == 2 ? length - 1 : length);

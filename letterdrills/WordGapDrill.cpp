@@ -1,5 +1,6 @@
 #include "letterdrills/WordGapDrill.h"
 
+#include "items/ItemTable.h"
 #include "platform/Builders.h"
 
 namespace letterdrills {
@@ -35,9 +36,9 @@ std::optional<QString> wordGapProblem(const WordGapValues& values, const QString
         return problem;
     if (judgeChoice(values, item, 4).right || judgeChoice(values, item, 5).right)
         return std::nullopt;
-    return QStringLiteral("жодна з кнопок не дає слова «%1»: на місце пропуску (позиція %2) вони ставлять %3 "
+    return QStringLiteral("жодна з кнопок не дає слова %1: на місце пропуску (позиція %2) вони ставлять %3 "
                           "або %4.")
-        .arg(item.value(0), item.value(1), shownPut(choicePuts(values, item, 4)),
+        .arg(items::quoted(item.value(0)), item.value(1), shownPut(choicePuts(values, item, 4)),
              shownPut(choicePuts(values, item, 5)));
 }
 

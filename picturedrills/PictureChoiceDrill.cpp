@@ -1,5 +1,6 @@
 #include "picturedrills/PictureChoiceDrill.h"
 
+#include "items/ItemTable.h"
 #include "platform/Builders.h"
 #include "platform/Pictures.h"
 
@@ -52,7 +53,8 @@ std::optional<QString> pickProblem(const PictureChoiceValues& values, const QStr
         if (answer == QString::number(option))
             return std::nullopt;
     }
-    return QStringLiteral("номер правильного варіанта має бути %1, а не «%2».").arg(optionNumbers(count), answer);
+    return QStringLiteral("номер правильного варіанта має бути %1, а не %2.")
+        .arg(optionNumbers(count), items::quoted(answer));
 }
 
 PickVerdict judgePick(const PictureChoiceValues& values, const QStringList& item, int picked)

@@ -2,8 +2,11 @@
 
 #include "platform/RenderedPicture.h"
 #include "platform/Runtime.h"
+#include "platform/WholePicture.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -53,6 +56,28 @@ void deleteBytes(void* bytes)
     delete static_cast<QByteArray*>(bytes);
 }
 
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// The picture file at `path`. Where no file has exactly that name, the first file of the same folder (in
+// the order of names) whose name differs only in letter case, as an item file written on Windows may
+// name ZAVD02.PNG for zavd02.png; the folder is read only then. A missing file is a run-time error that
+// names the path as written.
+QString existingPictureFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.isFile())
+        return path;
+    const QDir folder = file.dir();
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        if (name.compare(file.fileName(), Qt::CaseInsensitive) == 0 && QFileInfo(folder.filePath(name)).isFile())
+            return folder.filePath(name);
+    }
+    throw RunError(QStringLiteral("Немає файлу малюнка\n«%1».").arg(shownPath(path)));
+}
+
 }  // namespace
 
 QPixmap builtInPicture(const QString& resource, int width, int height)
@@ -89,22 +114,30 @@ QPixmap builtInPicture(const QString& resource, int width, int height)
 
 void requirePictureFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
-        throw RunError(QStringLiteral("Немає файлу малюнка\n«%1».")
-                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
-    }
+    existingPictureFile(path);
 }
 
 QImage readPictureFile(const QString& path)
 {
-    requirePictureFile(path);
-    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
+    const QString found = existingPictureFile(path);
+    // The file is read through a mapping where it can be: the bytes are looked at twice, whole and as a
+    // picture, without a copy.
+    QFile file(found);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
+            bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
+        else
+            bytes = file.readAll();
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage image = reader.read();
+    if (image.isNull() || !isWholePicture(bytes)) {
         throw RunError(QStringLiteral("Файл малюнка\n«%1»\nне вдалося прочитати: він пошкоджений або має формат, "
                                       "якого програма не знає (GIF, PNG, BMP, JPEG).")
-                           .arg(shown));
+                           .arg(shownPath(found)));
     }
     return image;
 }

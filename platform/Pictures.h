@@ -15,8 +15,9 @@ namespace platform {
 QPixmap builtInPicture(const QString& resource, int width, int height);
 
 // A picture file of the installation (GIF, PNG, BMP, JPEG), by path; a relative path is resolved against
-// the current folder. A file that is missing or cannot be read as a picture is a run-time error that names
-// the path as the program tried it.
+// the current folder. Where no file has exactly the name of the path, a file of the same folder whose name
+// differs only in letter case is taken. A file that is missing or cannot be read whole as a picture is a
+// run-time error that names the path as the program tried it.
 QPixmap pictureFile(const QString& path);
 // The same, read into an image.
 QImage readPictureFile(const QString& path);

@@ -4,6 +4,9 @@
 #include "platform/Runtime.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +164,50 @@ TEST(ItemFile, FileEndingInsideARecordNamesTheFirstRecordThatDoesNotFit)
     } catch (const platform::RunError& error) {
         EXPECT_FALSE(error.message().contains(QStringLiteral("записі 12"))) << error.message().toStdString();
     }
+}
+
+// Only a regular file is read as an item file: a named pipe (whose opening waits for a writer) or a
+// device that never ends is refused at once as unreadable, and a file larger than 1 MB as too large,
+// before it is read whole.
+TEST(ItemFile, SpecialAndHugeFilesAreRefusedAtOnce)
+{
+    SuiteFolder suite;
+    const QString path = writeItems(suite, QString());
+    const auto refusal = [&path]() -> QString {
+        try {
+            items::loadItemFile(path, 2, 2);
+        } catch (const platform::RunError& error) {
+            EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(path))) << error.message().toStdString();
+            return error.message();
+        }
+        return QStringLiteral("accepted");
+    };
+
+    QFile::remove(path);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_TRUE(refusal().contains(QStringLiteral("його не можна прочитати")));
+    QFile::remove(path);
+    if (QFileInfo::exists(QStringLiteral("/dev/zero"))) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+        EXPECT_TRUE(refusal().contains(QStringLiteral("його не можна прочитати")));
+        QFile::remove(path);
+    }
+
+    // A record and blank lines up to exactly 1 MB are read; one byte more is too much.
+    constexpr qsizetype kMegabyte = 1024 * 1024;
+    QByteArray bytes = encodeCp1251(QStringLiteral("кінь,4\n"));
+    bytes.append(kMegabyte - bytes.size(), '\n');
+    const auto write = [&path](const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(content), content.size());
+    };
+    write(bytes);
+    EXPECT_EQ(items::loadItemFile(path, 2, 2).cell(1, 1), QStringLiteral("кінь"));
+    write(bytes + '\n');
+    const QString message = refusal();
+    EXPECT_TRUE(message.contains(QStringLiteral("завеликий"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("1 МБ"))) << message.toStdString();
 }
 
 TEST(RandomPick, RedrawsWhileTheRowIsEmptyAndNeverLoopsOnAnEmptyRange)

@@ -468,6 +468,25 @@ TEST(WordStructureDrill, PicturesAreFoundThroughTheCurrentFolder)
     EXPECT_EQ(w->Picture1->picture().size(), QSize(120, 80));
 }
 
+// An item file written on Windows may name TASK1.PNG for the file task1.png: the picture of the same
+// name in another letter case is taken; a picture that is missing in every case is named as written.
+TEST(WordStructureDrill, PictureNamesInAnotherLetterCaseAreFound)
+{
+    Matching<> drill(QStringLiteral("lukrena9"), numbered("TASK%1.PNG,абвг,Answer%1.Png", 25));
+    ASSERT_EQ(drill.errors(), QString());
+    auto& w = drill.w();
+    drill.runtime.randoms = {0.0};
+    click(w.Command2);
+    EXPECT_EQ(w.Picture1->picture().size(), QSize(401, 300));  // task1.png
+    typeIntoFocus(QStringLiteral("абгв"));
+    click(w.Command6);
+    EXPECT_EQ(w.Picture2->picture().size(), QSize(151, 100));  // answer1.png
+
+    Matching<> missing(QStringLiteral("lukrena9"), QStringLiteral("TASK1.PNG,абвг,NONE.PNG\n"));
+    EXPECT_TRUE(missing.errors().contains(QStringLiteral("NONE.PNG"))) << missing.errors().toStdString();
+    EXPECT_EQ(missing.runtime.ends, 1);
+}
+
 // The key 2413 against 2, 4, 3, 1: boxes 1 and 2 green, 3 and 4 red, the small answer sheet with the key
 // line until "Далі"; a right answer leaves both hidden and empty.
 TEST(IdiomMatchingDrill, WrongAnswerShowsTheKeyOnTheSmallSheet)

@@ -527,3 +527,27 @@ TEST(PictureChoiceDrills, TooFewItemsEndTheRunEarly)
     EXPECT_TRUE(empty.runtime.errors[0].contains(QStringLiteral("slova.txt")));
     EXPECT_EQ(empty.runtime.ends, 1);
 }
+
+// A marker picture of the installation cut short is refused at load with the message that a picture that
+// cannot be read at all gets, not shown as a blank sliver from the second question on.
+TEST(PictureChoiceDrills, MarkerPictureCutShortIsRefusedAtLoad)
+{
+    for (const char* name : {"2.gif", "3.gif", "4.gif"}) {
+        SCOPED_TRACE(name);
+        QFile real(QStringLiteral(SUITE_SOURCE_DIR "/markers/") + QString::fromUtf8(name));
+        ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+        const QByteArray whole = real.readAll();
+        std::map<QString, QByteArray> files = markerFiles();
+        files[QString::fromUtf8(name)] = "GIF89a, but no picture follows";
+        const PictureDrill unreadable("sinonim", numberedItems(31, 4), files);
+        ASSERT_EQ(unreadable.runtime.errors.size(), 1);
+        for (const qsizetype cut : {whole.size() / 2, whole.size() - 1}) {
+            files[QString::fromUtf8(name)] = whole.left(cut);
+            PictureDrill drill("sinonim", numberedItems(31, 4), files);
+            ASSERT_EQ(drill.runtime.errors.size(), 1) << cut;
+            EXPECT_EQ(drill.runtime.errors[0],
+                      QString(unreadable.runtime.errors[0]).replace(unreadable.runtime.folder, drill.runtime.folder));
+            EXPECT_EQ(drill.runtime.ends, 1);
+        }
+    }
+}

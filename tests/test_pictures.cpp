@@ -2,12 +2,15 @@
 #include "platform/Pictures.h"
 #include "platform/Runtime.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -111,5 +114,122 @@ TEST(BuiltInPictures, EachRulesPictureStatesTheSizeItsDrillDrawsItAt)
         const drills::Drill& definition = drills::findDrill(drill);
         EXPECT_EQ(statedSize(QStringLiteral(PICTURES_SOURCE_DIR "/") + picture),
                   QSize(definition.looks.rules.pictureWidth, definition.looks.rules.pictureHeight));
+    }
+}
+
+namespace {
+
+// The bytes of a picture in a format, as a file of that format holds it.
+QByteArray pictureBytes(const QImage& image, const char* format, bool progressive = false)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image)) << format;
+    return buffer.data();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+}  // namespace
+
+// A picture file cut short is refused with the message of a damaged picture, whatever its format: the
+// marker pictures of the installation (GIF), JPEG (also one written in several scans), BMP and PNG. The
+// reader alone would show a cut GIF, JPEG or BMP without a word, blank or grey where the rest would be.
+TEST(PictureFiles, CutShortAreRefusedAsDamaged)
+{
+    QImage drawing(120, 90, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    QPainter painter(&drawing);
+    painter.setBrush(QColor(246, 149, 69));
+    painter.drawEllipse(10, 10, 80, 60);
+    painter.end();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool lastByte;  // whether a file without only its last byte is cut short too
+    } pictures[] = {
+        {"2.gif", fileBytes(QStringLiteral(SUITE_SOURCE_DIR "/markers/2.gif")), true},
+        {"3.gif", fileBytes(QStringLiteral(SUITE_SOURCE_DIR "/markers/3.gif")), true},
+        {"4.gif", fileBytes(QStringLiteral(SUITE_SOURCE_DIR "/markers/4.gif")), true},
+        {"a.jpg", pictureBytes(drawing, "jpg"), true},
+        {"progressive.jpg", pictureBytes(drawing, "jpg", true), true},
+        {"a.bmp", pictureBytes(drawing, "bmp"), true},
+        {"indexed.bmp", pictureBytes(drawing.convertToFormat(QImage::Format_Indexed8), "bmp"), true},
+        {"a.png", pictureBytes(drawing, "png"), false},
+    };
+    QTemporaryDir folder;
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        const QString path = QDir(folder.path()).filePath(QString::fromUtf8(picture.name));
+        const auto write = [&path](const QByteArray& bytes) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        };
+        write(picture.bytes);
+        EXPECT_FALSE(platform::readPictureFile(path).isNull());
+        const qsizetype size = picture.bytes.size();
+        std::vector<qsizetype> cuts{size / 3, size / 2, size * 3 / 4};
+        if (picture.lastByte)
+            cuts.push_back(size - 1);
+        for (const qsizetype cut : cuts) {
+            SCOPED_TRACE(cut);
+            write(picture.bytes.left(cut));
+            try {
+                platform::readPictureFile(path);
+                ADD_FAILURE() << "a picture cut short was read";
+            } catch (const platform::RunError& error) {
+                EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(path))) << error.message().toStdString();
+                EXPECT_TRUE(error.message().contains(QStringLiteral("пошкоджений"))) << error.message().toStdString();
+            }
+        }
+    }
+}
+
+// Every picture of the sample installation is whole.
+TEST(PictureFiles, TheInstallationsPicturesAreWhole)
+{
+    QDirIterator files(QStringLiteral(SUITE_SOURCE_DIR), {QStringLiteral("*.gif"), QStringLiteral("*.png")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    int count = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        EXPECT_NO_THROW(platform::readPictureFile(path)) << path.toStdString();
+        ++count;
+    }
+    EXPECT_GT(count, 40);
+}
+
+// A picture named in another letter case than its file's is found in the same folder, and only where no
+// file has the name exactly; a missing one is named as it was written.
+TEST(PictureFiles, NameInAnotherLetterCaseIsFoundInTheSameFolder)
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QImage small(20, 10, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(dir.filePath(QStringLiteral("zavd02.png"))));
+    ASSERT_TRUE(small.scaled(30, 10).save(dir.filePath(QStringLiteral("vidp02.PNG"))));
+    ASSERT_TRUE(small.scaled(40, 10).save(dir.filePath(QStringLiteral("ZAVD03.png"))));
+    ASSERT_TRUE(small.scaled(50, 10).save(dir.filePath(QStringLiteral("zavd03.png"))));
+
+    EXPECT_EQ(platform::readPictureFile(dir.filePath(QStringLiteral("ZAVD02.PNG"))).width(), 20);
+    EXPECT_EQ(platform::pictureFile(dir.filePath(QStringLiteral("Vidp02.png"))).width(), 30);
+    EXPECT_NO_THROW(platform::requirePictureFile(dir.filePath(QStringLiteral("zAvD02.pNg"))));
+    EXPECT_EQ(platform::readPictureFile(dir.filePath(QStringLiteral("zavd03.png"))).width(), 50);
+    EXPECT_EQ(platform::readPictureFile(dir.filePath(QStringLiteral("ZAVD03.png"))).width(), 40);
+    try {
+        platform::requirePictureFile(dir.filePath(QStringLiteral("ZAVD04.PNG")));
+        FAIL() << "a missing picture was found";
+    } catch (const platform::RunError& error) {
+        EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("ZAVD04.PNG")))))
+            << error.message().toStdString();
     }
 }

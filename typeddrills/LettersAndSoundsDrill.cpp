@@ -1,5 +1,6 @@
 #include "typeddrills/LettersAndSoundsDrill.h"
 
+#include "items/ItemTable.h"
 #include "letterdrills/LetterDrill.h"
 #include "platform/Builders.h"
 #include "platform/Pictures.h"
@@ -52,10 +53,10 @@ std::optional<QString> countProblem(const QString& count, const QString& what, c
                         std::all_of(count.begin(), count.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (digits)
         return std::nullopt;
-    return QStringLiteral("кількість %1 у слові «%2» має бути цілим числом щонайбільше з %3 цифр, а не «%4».")
-        .arg(what, word)
+    return QStringLiteral("кількість %1 у слові %2 має бути цілим числом щонайбільше з %3 цифр, а не %4.")
+        .arg(what, items::quoted(word))
         .arg(length)
-        .arg(count);
+        .arg(items::quoted(count));
 }
 
 }  // namespace

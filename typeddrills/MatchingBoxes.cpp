@@ -1,5 +1,6 @@
 #include "typeddrills/MatchingBoxes.h"
 
+#include "items/ItemTable.h"
 #include "platform/Builders.h"
 #include "platform/LookAlikeLetters.h"
 #include "typeddrills/LatinAnswer.h"
@@ -26,9 +27,9 @@ std::optional<QString> keyProblem(const QString& key, bool readAsNumber)
     if (key.size() == kMatchingBoxes)
         return latinAnswerProblem(QStringLiteral("у ключі відповіді «%1»").arg(key), key);
     static_assert(kMatchingBoxes == 4, "the message counts four boxes");
-    QString problem = QStringLiteral("ключ відповіді «%1» має складатися з чотирьох символів, по одному на кожне "
+    QString problem = QStringLiteral("ключ відповіді %1 має складатися з чотирьох символів, по одному на кожне "
                                      "поле відповіді, а символів у ньому: %2.")
-                          .arg(key)
+                          .arg(items::quoted(key))
                           .arg(key.size());
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     if (readAsNumber && key.size() < kMatchingBoxes && digits.match(key).hasMatch()) {

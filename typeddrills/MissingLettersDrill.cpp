@@ -1,6 +1,7 @@
 #include "typeddrills/MissingLettersDrill.h"
 
 #include "items/FieldReader.h"
+#include "items/ItemTable.h"
 #include "letterdrills/GapWords.h"
 #include "letterdrills/LetterDrill.h"
 #include "platform/Builders.h"
@@ -38,8 +39,8 @@ std::optional<QString> missingLettersProblem(const MissingLettersValues& values,
     const QString word = item.value(0);
     const int gap = values.split.gap;
     if (word.size() < gap) {
-        return QStringLiteral("у слові «%1» має бути щонайменше %2 букви: стільки букв пропущено.")
-            .arg(word)
+        return QStringLiteral("у слові %1 має бути щонайменше %2 букви: стільки букв пропущено.")
+            .arg(items::quoted(word))
             .arg(gap);
     }
     if (std::optional<QString> problem = letterdrills::gapPositionProblem(item, int(word.size()) - gap + 1))

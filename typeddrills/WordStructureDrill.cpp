@@ -1,13 +1,19 @@
 #include "typeddrills/WordStructureDrill.h"
 
+#include "items/ItemTable.h"
 #include "platform/Pictures.h"
 #include "platform/Runtime.h"
 
 #include <QDir>
-#include <QTimer>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace typeddrills {
+
+namespace {
+// The longest name of a file that file systems allow: a longer picture name can name no file.
+constexpr int kLongestFileName = 255;
+}  // namespace
 
 WordStructureDrill::WordStructureDrill(const shell::DrillLooks& looks, const shell::RunValues& run,
                                        const WordStructureValues& values, platform::Runtime& runtime)
@@ -21,6 +27,13 @@ std::optional<QString> WordStructureDrill::pictureProblem(const QStringList& ite
     const QString file = item.value(field - 1);
     if (file.isEmpty())
         return QStringLiteral("%1 (поле %2) не названо: поле порожнє.").arg(role).arg(field);
+    if (file.size() > kLongestFileName) {
+        return QStringLiteral("%1 (поле %2): назва %3 задовга, назва файлу має щонайбільше %4 знаків.")
+            .arg(role)
+            .arg(field)
+            .arg(items::quoted(file))
+            .arg(kLongestFileName);
+    }
     const QString path = values_.pictureFolder + file;
     if (!QFileInfo(values_.pictureFolder).isDir()) {
         return QStringLiteral("%1 «%2» (поле %3) не знайдено: вправа шукає малюнки в теці\n«%4»,\nа такої теки "
@@ -35,7 +48,7 @@ std::optional<QString> WordStructureDrill::pictureProblem(const QStringList& ite
         else
             platform::requirePictureFile(path);
     } catch (const platform::RunError& error) {
-        return QStringLiteral("%1 «%2» (поле %3):\n%4").arg(role, file).arg(field).arg(error.message());
+        return QStringLiteral("%1 %2 (поле %3):\n%4").arg(role, items::quoted(file)).arg(field).arg(error.message());
     }
     return std::nullopt;
 }

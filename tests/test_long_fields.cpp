@@ -1,0 +1,46 @@
+// A field of any length in an item file: the message about it quotes only its start and says how long
+// it is, so that it is short and shows at once.
+#include "LetterDrillHarness.h"
+
+namespace {
+
+constexpr int kLength = 100000;
+
+}  // namespace
+
+TEST(LongFields, MessagesQuoteTheirStartAndLength)
+{
+    const QString longField(kLength, u'ж');
+    const struct {
+        const char* drill;
+        const char* items;  // %1: the long field
+        const char* says;
+    } cases[] = {
+        {"lukrena5", "кінь,%1\n", "позиція пропуску"},       // a gap position
+        {"lukrena2", "%1,2\n", "жодна з кнопок не дає слова"},  // a word that no button gives
+        {"lukrena1", "%1,2\n", "у слові"},                     // a word with another letter at its gap
+        {"lukrena14", "%1\n", "у слові"},
+        {"prefix", "%1\n", "у слові"},
+        {"lukrena3", "%1,%1\n", "позиція пропуску"},
+        {"podvoenni", "тонна,3,%1\n", "вид подвоєння"},
+        {"lukrena", "кінь,%1,4\n", "кількість букв"},
+        {"sinonim", "а,б,в,г,%1\n", "номер правильного варіанта"},
+        {"frazeologizm", "а,б,в,г,д,е,є,ж,%1\n", "ключ відповіді"},
+        {"lukrena9", "task1.png,%1,answer1.png\n", "ключ відповіді"},
+        {"lukrena9", "%1,абвг,answer1.png\n", "малюнок завдання"},
+    };
+    const QString start = longField.left(60) + QStringLiteral("…");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.drill) + " " + c.items);
+        LetterDrillHarness<shell::DrillWindow> drill(QString::fromUtf8(c.drill),
+                                                     QString::fromUtf8(c.items).arg(longField));
+        ASSERT_EQ(drill.runtime.errors.size(), 1);
+        const QString message = drill.runtime.errors[0];
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.left(1000).toStdString();
+        EXPECT_TRUE(message.contains(start)) << message.left(1000).toStdString();
+        EXPECT_FALSE(message.contains(longField.left(61))) << message.left(1000).toStdString();
+        EXPECT_TRUE(message.contains(QString::number(kLength))) << message.left(1000).toStdString();
+        EXPECT_LT(message.size(), 600) << message.left(1000).toStdString();
+        EXPECT_EQ(drill.runtime.ends, 1);
+    }
+}
