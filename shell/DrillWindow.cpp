@@ -165,10 +165,11 @@ void DrillWindow::orderTabs()
     }
     // Qt takes the order as a ring of the controls that take the focus, so that the last control already
     // "comes before" the first; for a moment the window is part of the ring and marks where it begins.
+    const Qt::FocusPolicy windowPolicy = focusPolicy();
     setFocusPolicy(Qt::TabFocus);
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(windowPolicy);
 }
 
 void DrillWindow::load()
