@@ -88,9 +88,20 @@ window_of() {
 }
 not_shown() { ! shown "$1"; }
 ended() { ! running "$1"; }
-# click_at <left> <top> [<clicks>] in twips from the window's top-left corner (15 twips to the pixel); more
-# clicks come as fast as the X server takes them, as a double click on a busy computer.
-click_at() { xdotool mousemove "$((X + $1 / 15))" "$((Y + $2 / 15))" click --repeat "${3:-1}" --delay 1 1; }
+# click_at <left> <top> in twips from the window's top-left corner (15 twips to the pixel).
+click_at() { xdotool mousemove "$((X + $1 / 15))" "$((Y + $2 / 15))" click 1; }
+# double_click_at <pid> <left> <top>: a double click that reaches the program as on a busy computer: the
+# program is held while both clicks arrive, so that they wait together in its queue.
+double_click_at() {
+    kill -STOP "$1"
+    xdotool mousemove "$((X + $2 / 15))" "$((Y + $3 / 15))" click --repeat 2 --delay 50 1
+    sleep 0.2
+    kill -CONT "$1"
+}
+# click_on <pid> <clicks> <left> <top>: one click, or a double click.
+click_on() {
+    if [ "$2" -eq 2 ]; then double_click_at "$1" "$3" "$4"; else click_at "$3" "$4"; fi
+}
 # instances <program>: how many processes of that program file of the suite copy run.
 instances() {
     count=0
@@ -147,7 +158,7 @@ echo "a launcher killed with SIGKILL did not keep the next one from showing its 
 # start_drill <item top> <item width> <drill> [<clicks>]: a left click in the middle of the menu item (left
 # 1200, 330 high) starts the drill in the suite folder, and the launcher ends.
 start_drill() {
-    click_at $((1200 + $2 / 2)) $(($1 + 330 / 2)) "${4:-1}"
+    click_on "$launcher" "${4:-1}" $((1200 + $2 / 2)) $(($1 + 330 / 2))
     window_of "$3"
     drill=$(xdotool getwindowpid "$window")
     pids="$pids $drill"
@@ -157,7 +168,7 @@ start_drill() {
 # back_to_launcher <close left> <close top> <drill> [<clicks>]: the drill's "х" (375 x 360) starts the
 # launcher again in the suite folder, and the drill ends.
 back_to_launcher() {
-    click_at $(($1 + 375 / 2)) $(($2 + 360 / 2)) "${4:-1}"
+    click_on "$drill" "${4:-1}" $(($1 + 375 / 2)) $(($2 + 360 / 2))
     window_of Zembrola
     launcher=$(xdotool getwindowpid "$window")
     pids="$pids $launcher"
