@@ -44,8 +44,6 @@ StartWindow::StartWindow(platform::Runtime& runtime)
     setWindowIcon(platform::programIcon());
     setBackColor(kOrange);
     setBackPicture(platform::builtInPicture(QStringLiteral(":/pictures/launcher-background.svg"), 955, 720));
-    // "х" is the only control that takes the keyboard focus; a click elsewhere leaves it there.
-    setFocusPolicy(Qt::NoFocus);
 
     const QPixmap bullet = platform::builtInPicture(QStringLiteral(":/pictures/launcher-bullet.svg"), 24, 41);
     Line1 = makeLine(this, QStringLiteral("Line1"), 2535);
@@ -80,7 +78,8 @@ StartWindow::StartWindow(platform::Runtime& runtime)
         label->setFont(itemFont);
         label->setWordWrap(true);  // wraps at blanks; only the first line fits
         label->setCursor(platform::buttonCursor());
-        connect(label, &platform::Label::mouseMoved, this, [this, index] { hover(index); });
+        connect(label, &platform::Label::mouseMoved, this,
+                [this, index] { platform::runGuarded(runtime_, [=, this] { hover(index); }); });
         connect(label, &platform::Label::mouseReleased, this, [this, index](Qt::MouseButton button, QPoint) {
             platform::runGuarded(runtime_, [=, this] { release(index, button); });
         });
@@ -90,6 +89,7 @@ StartWindow::StartWindow(platform::Runtime& runtime)
     Command8 = platform::makeButton(this, QStringLiteral("Command8"), QStringLiteral("х"), {13560, 120, 375, 360},
                                     kBeige, {QStringLiteral("MS Sans Serif"), 13.5, true}, false);
     connect(Command8, &QPushButton::clicked, this, [this] { runtime_.endProgram(); });
+    // "х" is the only control that takes the keyboard focus; a click elsewhere leaves it there.
     Command8->setFocus();
 }
 
@@ -104,6 +104,12 @@ void StartWindow::load()
         runtime_.showMessage(QStringLiteral("Програма вже відкрита!"), QStringLiteral("Помилка користувача"),
                              platform::MessageIcon::Critical);
     }
+}
+
+void StartWindow::closeEvent(QCloseEvent* event)
+{
+    runtime_.endProgram();
+    platform::Form::closeEvent(event);
 }
 
 void StartWindow::hover(int index)

@@ -39,6 +39,10 @@ public:
     platform::Line* Line2;
     platform::Line* Line3;
 
+protected:
+    // Closed from outside (the window manager's close, Alt+F4): the launcher ends, as on "х".
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void hover(int index);
     void release(int index, Qt::MouseButton button);

@@ -177,6 +177,13 @@ void TextBox::setBackColor(std::uint32_t ole)
     setPaletteColour(*this, QPalette::Base, ole);
 }
 
+void TextBox::setLocked(bool locked)
+{
+    setReadOnly(locked);
+    // A box that cannot be typed in takes no focus by click or Tab.
+    setFocusPolicy(locked ? Qt::NoFocus : Qt::StrongFocus);
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     emit keyDown(event->key());
@@ -287,7 +294,9 @@ Form::Form(QWidget* parent, double width, double height, bool taskBarButton)
       width_(width), height_(height)
 {
     setFixedSize(twipsToPixels(width), twipsToPixels(height));
-    setFocusPolicy(Qt::ClickFocus);
+    // Only controls that can be pressed or typed in take the focus: a click on the window, a label or a
+    // picture leaves it where it is. Code may still give the window the focus.
+    setFocusPolicy(Qt::NoFocus);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         if (cancel_ && cancel_->isVisible() && cancel_->isEnabled())

@@ -94,7 +94,8 @@ private:
 };
 
 // A single-line text box. `changed` fires on every change of the text, also when code sets it; `keyDown`
-// carries the key code of a pressed key. A locked box ignores the pupil but code may still set its text.
+// carries the key code of a pressed key. A locked box ignores the pupil and takes no focus by click or
+// Tab, but code may still set its text.
 class TextBox : public QLineEdit, public Placed {
     Q_OBJECT
 public:
@@ -103,7 +104,7 @@ public:
     void setForeColor(std::uint32_t ole);
     std::uint32_t foreColor() const { return foreColor_; }
     void setBackColor(std::uint32_t ole);
-    void setLocked(bool locked) { setReadOnly(locked); }
+    void setLocked(bool locked);
     bool locked() const { return isReadOnly(); }
     // The platform's own border of a text box; a new box has none.
     void setBorder(bool on) { setFrame(on); }

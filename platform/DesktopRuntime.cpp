@@ -54,9 +54,8 @@ bool DesktopRuntime::startProgram(const QString& path, const QString& folder)
     return result == 0;
 }
 
-void DesktopRuntime::endProgram()
+void DesktopRuntime::quit()
 {
-    ended_ = true;
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
 }

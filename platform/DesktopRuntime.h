@@ -15,20 +15,21 @@ public:
 
     QString programFolder() const override;
     bool startProgram(const QString& path, const QString& folder) override;
-    void endProgram() override;
     bool otherInstanceRunning() override;
     void showMessage(const QString& text, const QString& title, MessageIcon icon) override;
     void seedRandom() override;
     double random() override;
     void reportError(const RunError& error) override;
 
-    // True once endProgram ran: main returns without entering the event loop.
-    bool ended() const { return ended_; }
+    // True once the program began to end: main returns without entering the event loop.
+    bool ended() const { return ending(); }
+
+protected:
+    void quit() override;
 
 private:
     InstanceLock instanceLock_;
     std::mt19937_64 generator_;
-    bool ended_ = false;
 };
 
 }  // namespace platform

@@ -24,24 +24,36 @@ InstanceLock::~InstanceLock()
         ::close(handle_);
 }
 
+int InstanceLock::open(const QString& folder, const QString& ending) const
+{
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(name_ + ending));
+    return ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
 bool InstanceLock::heldByAnother()
 {
-    if (handle_ >= 0)
-        return false;
+    if (joined_)
+        return another_;
+    joined_ = true;
     const QString folder = folder_.isEmpty() ? userRuntimeFolder() : folder_;
     if (folder.isEmpty())
         return false;
-    const QByteArray path = QFile::encodeName(QDir(folder).filePath(name_ + QStringLiteral(".lock")));
-    const int handle = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int handle = open(folder, QStringLiteral(".lock"));
     if (handle < 0)
         return false;
-    if (::flock(handle, LOCK_EX | LOCK_NB) == 0) {
-        handle_ = handle;
-        return false;
-    }
-    const bool held = errno == EWOULDBLOCK;
-    ::close(handle);
-    return held;
+    // Only the holder of the gate asks for the whole lock, so no share can come or go between the
+    // question and the taking of this instance's share; an instance killed at the gate lets go of it.
+    const int gate = open(folder, QStringLiteral(".gate"));
+    if (gate >= 0)
+        ::flock(gate, LOCK_EX);
+    if (::flock(handle, LOCK_EX | LOCK_NB) == 0)
+        ::flock(handle, LOCK_SH);  // alone: the whole lock becomes this instance's share
+    else if (errno == EWOULDBLOCK && ::flock(handle, LOCK_SH) == 0)
+        another_ = true;
+    if (gate >= 0)
+        ::close(gate);
+    handle_ = handle;
+    return another_;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ProgramMain.h"
 
 #include "platform/DesktopRuntime.h"
+#include "platform/GraphicalDisplay.h"
 #include "platform/Looks.h"
 #include "platform/Pictures.h"
 #include "platform/SuiteFonts.h"
@@ -15,7 +16,7 @@ int runProgram(int argc, char* argv[], const QString& instanceName,
                const std::function<std::unique_ptr<Form>(Runtime&)>& makeAndLoad)
 {
     useSuiteFonts();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
     installToolkitTranslation();
     // Every control of the suite sets its own font, and message boxes keep the desktop's. The font of the
     // application is then the one that every window's title line loads first, so that a control that lays

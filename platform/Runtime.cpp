@@ -2,6 +2,15 @@
 
 namespace platform {
 
+void Runtime::endProgram()
+{
+    if (ending_)
+        return;
+    // Input that is already queued (the second click of a double click) reaches no handler any more.
+    ending_ = true;
+    quit();
+}
+
 RunError::RunError(const QString& message)
     : std::runtime_error(message.toStdString()), message_(message)
 {
@@ -9,6 +18,8 @@ RunError::RunError(const QString& message)
 
 void runGuarded(Runtime& runtime, const std::function<void()>& handler)
 {
+    if (runtime.ending())
+        return;
     try {
         handler();
     } catch (const RunError& error) {

@@ -30,8 +30,12 @@ public:
     // program's current folder. With a normal, focused window, without waiting for it. False when it
     // cannot be started.
     virtual bool startProgram(const QString& path, const QString& folder) = 0;
-    // Ends the program: its windows close, nothing is asked.
-    virtual void endProgram() = 0;
+    // Ends the program: its windows close, nothing is asked. From this moment on no handler of a click,
+    // key or timer runs (runGuarded), so that clicks that come together start the next program once;
+    // later calls do nothing.
+    void endProgram();
+    // True once endProgram ran.
+    bool ending() const { return ending_; }
     // True when another instance of this program of the same user runs.
     virtual bool otherInstanceRunning() = 0;
     virtual void showMessage(const QString& text, const QString& title, MessageIcon icon) = 0;
@@ -40,9 +44,17 @@ public:
     virtual double random() = 0;
     // Shows the run-time error report of a handler; the caller ends the program after it.
     virtual void reportError(const RunError& error) = 0;
+
+protected:
+    // The system's part of the end: the windows close and the event loop ends.
+    virtual void quit() = 0;
+
+private:
+    bool ending_ = false;
 };
 
-// The one place where a handler's run-time error is caught: the report is shown and the program ends.
+// The one place where every handler of the programs runs, and where its run-time error is caught: the
+// report is shown and the program ends. Once the program is ending, no handler runs.
 void runGuarded(Runtime& runtime, const std::function<void()>& handler);
 
 // The platform's form of a program file name: "Zembrola" here, "Zembrola.exe" on Windows.

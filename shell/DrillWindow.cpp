@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -116,6 +118,7 @@ DrillWindow::DrillWindow(const DrillLooks& looks, const RunValues& run, platform
     if (close.silent) {
         secondClose = makeButton(this, close.silentName, QStringLiteral("х"),
                                  {close.silent->left, close.silent->top, 375, 360}, kBeige, closeFont, false);
+        secondClose->setFocusPolicy(Qt::NoFocus);  // hidden beneath "х"
     }
     closeButton = makeButton(this, close.name, QStringLiteral("х"), {close.place.left, close.place.top, 375, 360},
                              kBeige, closeFont, false);
@@ -140,8 +143,38 @@ void DrillWindow::onClick(platform::CommandButton* button, std::function<void()>
             [this, handler = std::move(handler)] { guarded(handler); });
 }
 
+void DrillWindow::orderTabs()
+{
+    // The engine's answer controls come first, as they are read: row by row from the top, each row from the
+    // left; the shell's buttons follow.
+    const QList<QWidget*> shellButtons{Command2, Command6, Command3, Command1, Command7, closeButton};
+    QList<QWidget*> order;
+    for (QWidget* control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
+        if (control->focusPolicy() != Qt::NoFocus && !shellButtons.contains(control))
+            order << control;
+    }
+    std::stable_sort(order.begin(), order.end(), [this](const QWidget* a, const QWidget* b) {
+        const QPoint first = a->mapTo(this, QPoint());
+        const QPoint second = b->mapTo(this, QPoint());
+        return std::pair(first.y(), first.x()) < std::pair(second.y(), second.x());
+    });
+    order.prepend(this);
+    for (QWidget* button : shellButtons) {
+        if (button)
+            order << button;
+    }
+    // Qt takes the order as a ring of the controls that take the focus, so that the last control already
+    // "comes before" the first; for a moment the window is part of the ring and marks where it begins.
+    const Qt::FocusPolicy windowPolicy = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    setFocusPolicy(windowPolicy);
+}
+
 void DrillWindow::load()
 {
+    orderTabs();
     guarded([this] {
         Label18->setCaption(QStringLiteral("0"));
         Label19->setCaption(QStringLiteral("0"));
@@ -213,14 +246,22 @@ void DrillWindow::showRules()
 {
     if (!rules_) {
         const RulesLooks& looks = looks_.rules;
-        rules_ = std::make_unique<RulesWindow>(
-            looks, platform::builtInPicture(QStringLiteral(":/rules.svg"), looks.pictureWidth,
-                                      looks.pictureHeight));
+        rules_ = new RulesWindow(looks,
+                                 platform::builtInPicture(QStringLiteral(":/rules.svg"), looks.pictureWidth,
+                                                          looks.pictureHeight),
+                                 this);
         rules_->centreOver(*this);
     }
     rules_->show();
     rules_->raise();
     rules_->activateWindow();
+}
+
+void DrillWindow::closeEvent(QCloseEvent* event)
+{
+    // The end of the program closes this window too, and then nothing runs any more.
+    guarded([this] { returnToLauncher(); });
+    platform::Form::closeEvent(event);
 }
 
 void DrillWindow::returnToLauncher()

@@ -29,12 +29,12 @@ public:
     platform::Runtime& runtime() const { return runtime_; }
     const DrillRun& run() const { return run_; }
 
-    // The window's Load: counts to "0", the random generator seeded, "Далі" hidden, the items read and
-    // every item that can be asked checked.
+    // The window's Load: the Tab order set, counts to "0", the random generator seeded, "Далі" hidden,
+    // the items read and every item that can be asked checked.
     void load();
 
     // The rules window once "Правила" has made it.
-    RulesWindow* rulesWindow() const { return rules_.get(); }
+    RulesWindow* rulesWindow() const { return rules_; }
 
     platform::Frame* Frame2;
     platform::Label* Label14;
@@ -87,7 +87,13 @@ protected:
 
     int questionNumber() const;
 
+    // Closed from outside (the window manager's close, Alt+F4): the return to the launcher, as "х" does.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Tab goes in reading order: the answer controls, then "Старт", "Перевірка", "Далі" and the result
+    // button, then "Правила", then "х".
+    void orderTabs();
     void start();
     void next();
     void tick();
@@ -97,7 +103,7 @@ private:
     const DrillLooks& looks_;
     platform::Runtime& runtime_;
     DrillRun run_;
-    std::unique_ptr<RulesWindow> rules_;
+    RulesWindow* rules_ = nullptr;  // a child window of this one
 };
 
 // Adds one to a count that lives as decimal text in a label.

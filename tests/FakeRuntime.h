@@ -28,7 +28,6 @@ public:
 
     QString programFolder() const override { return folder; }
     bool startProgram(const QString& path, const QString& folder) override;
-    void endProgram() override { ++ends; }
     bool otherInstanceRunning() override { return otherInstance; }
     void showMessage(const QString& text, const QString& title, platform::MessageIcon icon) override
     {
@@ -39,6 +38,9 @@ public:
     void reportError(const platform::RunError& error) override { errors << error.message(); }
 
     int seeds = 0;
+
+protected:
+    void quit() override { ++ends; }
 
 private:
     std::mt19937 generator_{12345};

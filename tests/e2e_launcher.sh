@@ -6,7 +6,8 @@
 # picture-choice drills, which take a pick on a marker button and return, menu items 16 and 18 the matching
 # drills, which take an answer typed into their boxes and return, and menu items 1 and 5 the typed-answer
 # drills, which take "Старт" (and in lukrena3 Enter on the empty answer box asks for an answer) and return.
-# A drill started from another folder returns to a launcher in the suite folder too.
+# A drill started from another folder returns to a launcher in the suite folder too. A double click on a
+# menu item starts one drill, and a double click on a drill's "х" one launcher.
 # Usage: e2e_launcher.sh <laid-out suite folder>
 set -eu
 
@@ -89,6 +90,34 @@ not_shown() { ! shown "$1"; }
 ended() { ! running "$1"; }
 # click_at <left> <top> in twips from the window's top-left corner (15 twips to the pixel).
 click_at() { xdotool mousemove "$((X + $1 / 15))" "$((Y + $2 / 15))" click 1; }
+# double_click_at <pid> <left> <top>: a double click that reaches the program as on a busy computer: the
+# program is held while both clicks arrive, so that they wait together in its queue.
+double_click_at() {
+    kill -STOP "$1"
+    xdotool mousemove "$((X + $2 / 15))" "$((Y + $3 / 15))" click --repeat 2 --delay 50 1
+    sleep 0.2
+    kill -CONT "$1"
+}
+# click_on <pid> <clicks> <left> <top>: one click, or a double click.
+click_on() {
+    if [ "$2" -eq 2 ]; then double_click_at "$1" "$3" "$4"; else click_at "$3" "$4"; fi
+}
+# instances <program>: how many processes of that program file of the suite copy run.
+instances() {
+    count=0
+    for exe in /proc/[0-9]*/exe; do
+        [ "$(readlink "$exe" 2>/dev/null)" = "$work/suite/$1" ] || continue
+        pid=${exe#/proc/}
+        ! running "${pid%/exe}" || count=$((count + 1))
+    done
+    echo "$count"
+}
+# one_of <program>: a moment after its window showed, exactly one process of the program runs.
+one_of() {
+    sleep 1
+    count=$(instances "$1")
+    [ "$count" -eq 1 ] || fail "a double click started $count processes of $1"
+}
 
 # message: a message box "Помилка користувача" shows.
 message() { xdotool search --onlyvisible --name '^Помилка користувача$' >/dev/null 2>&1; }
@@ -126,20 +155,20 @@ pids="$pids $launcher"
 menu_of "$launcher"
 echo "a launcher killed with SIGKILL did not keep the next one from showing its menu"
 
-# start_drill <item top> <item width> <drill>: a left click in the middle of the menu item (left 1200,
-# 330 high) starts the drill in the suite folder, and the launcher ends.
+# start_drill <item top> <item width> <drill> [<clicks>]: a left click in the middle of the menu item (left
+# 1200, 330 high) starts the drill in the suite folder, and the launcher ends.
 start_drill() {
-    click_at $((1200 + $2 / 2)) $(($1 + 330 / 2))
+    click_on "$launcher" "${4:-1}" $((1200 + $2 / 2)) $(($1 + 330 / 2))
     window_of "$3"
     drill=$(xdotool getwindowpid "$window")
     pids="$pids $drill"
     wait_for "the launcher did not end after starting $3" ended "$launcher"
     cwd_is "$drill" "$work/suite" || fail "$3 does not run in the suite folder"
 }
-# back_to_launcher <close left> <close top> <drill>: the drill's "х" (375 x 360) starts the launcher again
-# in the suite folder, and the drill ends.
+# back_to_launcher <close left> <close top> <drill> [<clicks>]: the drill's "х" (375 x 360) starts the
+# launcher again in the suite folder, and the drill ends.
 back_to_launcher() {
-    click_at $(($1 + 375 / 2)) $(($2 + 360 / 2))
+    click_on "$drill" "${4:-1}" $(($1 + 375 / 2)) $(($2 + 360 / 2))
     window_of Zembrola
     launcher=$(xdotool getwindowpid "$window")
     pids="$pids $launcher"
@@ -152,6 +181,14 @@ start_drill 4575 3255 lukrena5
 echo "menu item 7 of a launcher started from another folder started lukrena5 in the suite folder"
 back_to_launcher 12600 100 lukrena5
 echo "the drill's \"х\" started the launcher again in the suite folder and the drill ended"
+
+# Double clicks: on menu item 7, then on the drill's "х".
+start_drill 4575 3255 lukrena5 2
+one_of lukrena5/lukrena5
+back_to_launcher 12600 100 lukrena5 2
+one_of Zembrola
+no_message || fail "the launcher that a double click on \"х\" started warned of another launcher"
+echo "a double click on a menu item started one drill, and a double click on its \"х\" one launcher"
 
 # picture_drill <menu item> <item top> <item width> <drill> <"Старт" left> <"Старт" top> <marker left> <marker top>:
 # the menu item starts the drill, which takes "Старт" (1815 x 615) and a pick on its first marker button

@@ -5,7 +5,9 @@
 #include "platform/Twips.h"
 
 #include <QDir>
+#include <QWindow>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -142,6 +144,88 @@ TEST(DrillWindow, SilentSecondCloseButtonDoesNothing)
     shell.window->secondClose->click();
     EXPECT_TRUE(shell.runtime.started.isEmpty());
     EXPECT_EQ(shell.runtime.ends, 0);
+}
+
+// The window manager's close (Alt+F4, the title bar's close) does what "х" does, also in apostrof, whose
+// window has no task-bar button. The end of the program closes every window once more, and that close
+// starts nothing.
+TEST(DrillWindow, WindowManagerCloseReturnsToTheLauncherOnce)
+{
+    for (const char* name : {"lukrena5", "apostrof", "prefix"}) {
+        SCOPED_TRACE(name);
+        Shell shell(QString::fromUtf8(name));
+        ASSERT_TRUE(shell.window->windowHandle()->close());
+        EXPECT_FALSE(shell.window->isVisible());
+        shell.expectBackAtTheLauncher();
+        EXPECT_TRUE(shell.window->close());
+        shell.expectBackAtTheLauncher();
+    }
+    Shell shell;
+    click(shell.window->closeButton);
+    EXPECT_TRUE(shell.window->close());
+    shell.expectBackAtTheLauncher();
+}
+
+// Clicks that come together on "х" or the result button start the launcher once: from the first the drill
+// is ending and takes no click, key or tick of its clock any more.
+TEST(DrillWindow, HurriedClicksReturnToTheLauncherOnce)
+{
+    for (const bool resultButton : {false, true}) {
+        SCOPED_TRACE(resultButton ? "result button" : "close button");
+        Shell shell;
+        shell::DrillWindow& w = *shell.window;
+        platform::CommandButton* button = resultButton ? w.Command1 : w.closeButton;
+        button->show();
+        w.Timer1->fire();
+        click(button);
+        click(button);
+        QTest::keyClick(button, Qt::Key_Return);
+        w.Timer1->fire();
+        shell.expectBackAtTheLauncher();
+        EXPECT_EQ(w.Label11->caption(), QStringLiteral("01"));
+    }
+}
+
+// Only controls that can be pressed or typed in take the focus by Tab, in reading order: the answer
+// controls row by row from the top, then "Старт", "Перевірка", "Далі" and the result button, then
+// "Правила", then "х". The silent "х" beneath the close button takes none.
+TEST(DrillWindow, TabGoesFromTheAnswerControlsToTheFlowButtonsToRulesAndClose)
+{
+    const std::map<QString, QStringList> answerControls{
+        {QStringLiteral("lukrena5"), {QStringLiteral("Command4"), QStringLiteral("Command5")}},
+        {QStringLiteral("lukrena1"), {QStringLiteral("Text1"), QStringLiteral("Command4"), QStringLiteral("Command5")}},
+        {QStringLiteral("lukrena"), {QStringLiteral("Text1"), QStringLiteral("Text3")}},
+        {QStringLiteral("lukrena3"), {QStringLiteral("Text1")}},
+        {QStringLiteral("sinonim"), {}},
+        {QStringLiteral("lukrena9"),
+         {QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"), QStringLiteral("Text5")}},
+    };
+    for (const drills::Drill& drill : drills::catalogue()) {
+        if (std::holds_alternative<std::monostate>(drill.engine))
+            continue;
+        SCOPED_TRACE(drill.looks.name.toStdString());
+        DrillHarness<shell::DrillWindow> harness;
+        harness.open(drill.looks.name, drill.run.itemFile, QString(),
+                     [&](platform::Runtime& runtime) { return drills::makeDrillWindow(drill, runtime); });
+        shell::DrillWindow& w = *harness.window;
+        QStringList tabStops;
+        for (QWidget* control = w.nextInFocusChain(); control != &w; control = control->nextInFocusChain()) {
+            if (control->focusPolicy() & Qt::TabFocus)
+                tabStops << control->objectName();
+        }
+        QStringList shellButtons{QStringLiteral("Command2"), QStringLiteral("Command6"), QStringLiteral("Command3"),
+                                 QStringLiteral("Command1"), QStringLiteral("Command7"), drill.looks.close.name};
+        if (!drill.looks.flow.check)
+            shellButtons.removeOne(QStringLiteral("Command6"));
+        ASSERT_GE(tabStops.size(), shellButtons.size()) << tabStops.join(u' ').toStdString();
+        const QStringList answers = tabStops.first(tabStops.size() - shellButtons.size());
+        EXPECT_EQ(tabStops.mid(answers.size()).join(u' ').toStdString(), shellButtons.join(u' ').toStdString());
+        const auto known = answerControls.find(drill.looks.name);
+        if (known != answerControls.end())
+            EXPECT_EQ(answers.join(u' ').toStdString(), known->second.join(u' ').toStdString());
+        if (w.secondClose)
+            EXPECT_FALSE(w.secondClose->focusPolicy() & (Qt::TabFocus | Qt::ClickFocus));
+    }
 }
 
 TEST(DrillWindow, EscapePressesStartInThePictureChoiceDrillsOnly)

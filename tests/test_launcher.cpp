@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -203,6 +204,34 @@ TEST(Launcher, CloseButtonHoldsTheFocusAndEndsTheMenuByClickSpaceOrEnter)
         EXPECT_EQ(menu.runtime.ends, 1);
         EXPECT_TRUE(menu.runtime.started.isEmpty());
     }
+}
+
+// The window manager's close (Alt+F4, a task bar's close) ends the launcher as "х" does, so that no menu
+// lives on without a window.
+TEST(Launcher, WindowManagerCloseEndsTheMenu)
+{
+    Menu menu;
+    ASSERT_TRUE(menu.window->windowHandle()->close());
+    EXPECT_FALSE(menu.window->isVisible());
+    EXPECT_EQ(menu.runtime.ends, 1);
+    EXPECT_TRUE(menu.runtime.started.isEmpty());
+}
+
+// Clicks that come together (a double click on a busy computer) start one drill: from the first release the
+// menu is ending and takes no click, key or hover any more.
+TEST(Launcher, HurriedClicksStartOneDrill)
+{
+    Menu menu;
+    launcher::StartWindow& w = *menu.window;
+    menu.hover(7);
+    QTest::mouseClick(w.Label1(7), Qt::LeftButton);
+    QTest::mouseClick(w.Label1(7), Qt::LeftButton);
+    QTest::mouseClick(w.Label1(19), Qt::LeftButton);
+    menu.hover(19);
+    QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(menu.runtime.started, QStringList{Menu::program("lukrena5")});
+    EXPECT_EQ(menu.runtime.ends, 1);
+    EXPECT_EQ(menu.itemColours(), coloursWithOrange(7));
 }
 
 TEST(Launcher, SecondLauncherWarnsAndCarriesOn)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QSet>
+#include <QWindow>
 
 namespace {
 
@@ -118,6 +119,11 @@ TEST(SoftSignDrill, RulesWindowOpensOnceAndTheDrillStaysUsable)
     ASSERT_NE(rules, nullptr);
     EXPECT_TRUE(rules->isVisible());
     EXPECT_EQ(rules->size(), QSize(775, 583));
+    // A window of its own, the drill window's child, which the desktop places over it: centred over it.
+    EXPECT_TRUE(rules->isWindow());
+    EXPECT_EQ(rules->parentWidget(), &w);
+    EXPECT_EQ(rules->windowHandle()->transientParent(), w.windowHandle());
+    EXPECT_LE((rules->frameGeometry().center() - w.frameGeometry().center()).manhattanLength(), 1);
     EXPECT_EQ(rules->Command1->caption(), QStringLiteral("Закрити"));
     click(w.Command7);
     EXPECT_EQ(w.rulesWindow(), rules);
@@ -133,9 +139,37 @@ TEST(SoftSignDrill, RulesWindowOpensOnceAndTheDrillStaysUsable)
     EXPECT_FALSE(rules->isVisible());
     click(w.Command7);
     EXPECT_TRUE(rules->isVisible());
+    // The window manager's close does what "Закрити" does.
+    ASSERT_TRUE(rules->windowHandle()->close());
+    EXPECT_FALSE(rules->isVisible());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(drill.runtime.ends, 0);
+    click(w.Command7);
+    EXPECT_TRUE(rules->isVisible());
     click(w.closeButton);
     EXPECT_EQ(drill.runtime.started.size(), 1);
     EXPECT_EQ(drill.runtime.ends, 1);
+}
+
+// Tab from the window goes through the choice buttons, then "Перевірка" once it shows, "Правила" and "х",
+// and round again.
+TEST(SoftSignDrill, TabGoesThroughTheChoiceButtonsThenCheckRulesAndClose)
+{
+    Drill drill(QStringLiteral("lukrena5"), softSignItems(30));
+    WordGapDrill& w = drill.w();
+    click(w.Command2);
+    const auto tabs = [&](int count) {
+        w.setFocus();
+        QStringList visited;
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited.join(u' ').toStdString();
+    };
+    EXPECT_EQ(tabs(5), "Command4 Command5 Command7 Command8 Command4");
+    click(w.Command4);
+    EXPECT_EQ(tabs(5), "Command4 Command5 Command6 Command7 Command8");
 }
 
 TEST(SoftSignDrill, CloseReturnsToTheLauncherInEveryState)

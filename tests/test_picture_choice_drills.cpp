@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QWindow>
 #include <map>
 
 namespace {
@@ -322,6 +323,30 @@ TEST(PictureChoiceDrills, ClickingAnOptionTextDoesNothing)
         EXPECT_TRUE(marker->isEnabled());
         EXPECT_EQ(shownPicture(marker), QStringLiteral("built-in"));
     }
+}
+
+// A click where nothing can be pressed (an option text, a disabled marker button, the prompt line, a score
+// label, the empty window) leaves the focus on "Далі", so that Enter still presses it.
+TEST(PictureChoiceDrills, ClicksBesideTheControlsLeaveTheFocusOnNext)
+{
+    PictureDrill drill("sinonim", numberedItems(60, 4));
+    PictureChoiceDrill& w = drill.w();
+    click(w.Command2);
+    click(w.markers[0]);
+    ASSERT_TRUE(w.Command3->hasFocus());
+    // Each click goes to the window, as the pupil's does, and the window hands it on.
+    const QWidgetList places{w.optionTexts[1], w.markers[2], w.Label5, w.Label19, w.Label14};
+    for (QWidget* place : places) {
+        SCOPED_TRACE(place->objectName().toStdString());
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, place->mapTo(&w, QPoint(5, 5)));
+        EXPECT_TRUE(w.Command3->hasFocus());
+    }
+    // The beige margin left of the marker buttons.
+    ASSERT_EQ(w.childAt(20, 300), nullptr);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(20, 300));
+    EXPECT_TRUE(w.Command3->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w.Label18->caption(), QStringLiteral("2"));
 }
 
 // The grade after a run of right (r) and wrong (w) picks: right count x 11 / questions, halves to even.

@@ -2,6 +2,7 @@
 #include "platform/Controls.h"
 #include "platform/Cp1251.h"
 #include "platform/DesktopRuntime.h"
+#include "platform/GraphicalDisplay.h"
 #include "platform/InstanceLock.h"
 #include "platform/Looks.h"
 #include "platform/Twips.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -103,18 +105,26 @@ TEST(Controls, TextBoxChangeFiresWhenThePupilTypesAndWhenCodeSetsTheText)
     EXPECT_EQ(seen, QStringList({QStringLiteral("з"), QStringLiteral("зі"), QStringLiteral("с")}));
 }
 
-TEST(InstanceLock, OneHolderAtATimeUntilItEnds)
+// Menu A runs; menu B starts, warns and carries on; A ends (it started a drill); the drill starts menu C,
+// which warns because B still runs; once B has ended too, the next menu runs alone.
+TEST(InstanceLock, EveryRunningInstanceCountsWhateverTheOrderOfStartsAndEnds)
 {
     QTemporaryDir folder;
-    auto first = std::make_unique<platform::InstanceLock>(QStringLiteral("Zembrola"), folder.path());
-    EXPECT_FALSE(first->heldByAnother());
-    EXPECT_FALSE(first->heldByAnother());  // the holder asks again
-    platform::InstanceLock second(QStringLiteral("Zembrola"), folder.path());
-    EXPECT_TRUE(second.heldByAnother());
+    auto menu = [&] { return std::make_unique<platform::InstanceLock>(QStringLiteral("Zembrola"), folder.path()); };
+    auto a = menu();
+    EXPECT_FALSE(a->heldByAnother());
+    EXPECT_FALSE(a->heldByAnother());  // asked again
+    auto b = menu();
+    EXPECT_TRUE(b->heldByAnother());
     // Another program's lock is another lock.
     EXPECT_FALSE(platform::InstanceLock(QStringLiteral("lukrena5"), folder.path()).heldByAnother());
-    first.reset();
-    EXPECT_FALSE(second.heldByAnother());
+    a.reset();
+    auto c = menu();
+    EXPECT_TRUE(c->heldByAnother());
+    b.reset();
+    EXPECT_TRUE(menu()->heldByAnother());  // C still runs
+    c.reset();
+    EXPECT_FALSE(menu()->heldByAnother());
 }
 
 // A launcher killed with SIGKILL cleans up nothing: its lock file stays, and must not block the next one.
@@ -161,4 +171,58 @@ TEST(InstanceLock, LiesInTheUsersOwnRuntimeFolder)
     EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
     EXPECT_NE(QDir(folder).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
+}
+
+TEST(GraphicalDisplay, NamedByTheEnvironmentForThePlatformsTried)
+{
+    const struct {
+        const char* platforms;
+        const char* x11;
+        const char* wayland;
+        bool named;
+    } cases[] = {
+        {"", "", "", false},
+        {"", ":0", "", true},
+        {"", "", "wayland-0", true},
+        {"xcb", "", "", false},
+        {"xcb", "", "wayland-0", false},
+        {"xcb:nograb", ":1", "", true},
+        {"wayland", "", "", true},  // the toolkit tries the default Wayland display
+        {"wayland;xcb", "", "", true},
+        {"offscreen", "", "", true},
+        {"xcb;offscreen", "", "", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::displayNamed(c.platforms, c.x11, c.wayland), c.named)
+            << c.platforms << " DISPLAY=" << c.x11 << " WAYLAND_DISPLAY=" << c.wayland;
+    }
+}
+
+// A program started where no graphical display can be opened says so in a short Ukrainian message and ends
+// with exit code 1: where the environment names none, and where the X display it names does not answer.
+TEST(GraphicalDisplay, ProgramWithoutDisplaySaysSoAndEndsWithCodeOne)
+{
+    const struct {
+        const char* platform;
+        const char* display;
+    } cases[] = {{nullptr, nullptr}, {"xcb", ":65000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.display ? c.display : "no display");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        if (c.platform) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
+            environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(SUITE_BUILD_DIR "/lukrena5/lukrena5"), {});
+        ASSERT_TRUE(program.waitForFinished(20000));
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+        EXPECT_EQ(program.exitCode(), 1) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QStringLiteral("Не вдалося відкрити графічний дисплей"))) << errors.toStdString();
+        EXPECT_FALSE(errors.contains(QStringLiteral("Reinstalling"))) << errors.toStdString();
+    }
 }

@@ -477,10 +477,12 @@ TEST(MissingLettersDrill, EnterAsksForAnAnswerOrLeadsToTheCheck)
     EXPECT_EQ(w.Label7->caption(), QStringLiteral("Неправильно! Треба писати:  ручка"));
     EXPECT_FALSE(drill.w().run().table().hasItem(2));
 
-    // After the check: the locked box ignores typing, and Enter in it does nothing.
+    // After the check: a click on the locked box leaves the focus on the button offered, the box ignores
+    // typing, and Enter in it does nothing.
     click(w.Text1);
+    EXPECT_TRUE(w.Command1->hasFocus());
     typeText(w.Text1, QStringLiteral("чка"));
-    pressEnter();
+    QTest::keyClick(w.Text1, Qt::Key_Return);
     EXPECT_EQ(w.Text1->text(), QString());
     EXPECT_EQ(drill.runtime.messages.size(), 2);
     EXPECT_FALSE(w.Command6->isVisible());

@@ -34,7 +34,6 @@ public:
 
     QString programFolder() const override { return folder_; }
     bool startProgram(const QString&, const QString&) override { return false; }
-    void endProgram() override {}
     bool otherInstanceRunning() override { return false; }
     void showMessage(const QString&, const QString&, platform::MessageIcon) override {}
     // The same numbers for every input, so that whatever an input does, it does again.
@@ -43,6 +42,9 @@ public:
     void reportError(const platform::RunError&) override { failed = true; }
 
     bool failed = false;
+
+protected:
+    void quit() override {}
 
 private:
     QString folder_;
@@ -56,6 +58,15 @@ struct Probe {
     std::unique_ptr<shell::DrillWindow> window;
     QString itemFile;
 };
+
+// Makes the probe's drill window anew, as a new start of its program: a drill that ended (after its report)
+// runs no handler any more.
+void startDrill(Probe& probe, const QString& folder)
+{
+    probe.window.reset();
+    probe.runtime = std::make_unique<FuzzRuntime>(folder);
+    probe.window = drills::makeDrillWindow(*probe.drill, *probe.runtime);
+}
 
 std::vector<Probe>& probes()
 {
@@ -130,8 +141,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             continue;
         const QString folder = QDir(suite.path()).filePath(drill.looks.name);
         QDir().mkpath(folder);
-        Probe probe{&drill, std::make_unique<FuzzRuntime>(folder), nullptr, folder + drill.run.itemFile};
-        probe.window = drills::makeDrillWindow(drill, *probe.runtime);
+        Probe probe{&drill, nullptr, nullptr, folder + drill.run.itemFile};
+        startDrill(probe, folder);
         probes().push_back(std::move(probe));
     }
     return 0;
@@ -166,6 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
             std::abort();
         file.close();
+        if (probe.runtime->ending())
+            startDrill(probe, probe.runtime->programFolder());
         probe.runtime->failed = false;
         probe.window->load();
         if (probe.runtime->failed)
