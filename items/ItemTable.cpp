@@ -78,9 +78,7 @@ QString firstWrongRecord(const ItemTable& table, int records, const RecordCheck&
             continue;
         if (const std::optional<QString> problem = check(table.row(row))) {
             return QStringLiteral("\nНайімовірніше, поле пропущено в записі %1 (рядок %2) або перед ним: %3")
-                .arg(row)
-                .arg(table.line(row))
-                .arg(*problem);
+                .arg(QString::number(row), QString::number(table.line(row)), *problem);
         }
     }
     return {};
@@ -107,18 +105,15 @@ ItemTable loadItemFile(const QString& path, int fields, int columns, const std::
         throw platform::RunError(
             QStringLiteral("Файл завдань\n«%1»\nзавеликий: файл завдань може мати щонайбільше %2 МБ (%3 байтів), "
                            "а цей має більше. Можливо, це не той файл.")
-                .arg(shown)
-                .arg(kMaxItemFileBytes / (1024 * 1024))
-                .arg(kMaxItemFileBytes));
+                .arg(shown, QString::number(kMaxItemFileBytes / (1024 * 1024)), QString::number(kMaxItemFileBytes)));
     }
     const QString text = decodeItemText(bytes);
     if (const std::optional<BadCharacter> bad = firstBadCharacter(text)) {
         throw platform::RunError(
             QStringLiteral("Файл завдань «%1», рядок %2: знак з кодом U+%3 не може стояти у файлі завдань. "
                            "Можливо, це не текстовий файл.")
-                .arg(shown)
-                .arg(bad->line)
-                .arg(QString::number(uint(bad->code), 16).toUpper().rightJustified(4, u'0')));
+                .arg(shown, QString::number(bad->line),
+                     QString::number(uint(bad->code), 16).toUpper().rightJustified(4, u'0')));
     }
     FieldReader reader(text);
     ItemTable table(columns);
@@ -133,19 +128,14 @@ ItemTable loadItemFile(const QString& path, int fields, int columns, const std::
                 throw platform::RunError(
                     QStringLiteral("Файл завдань «%1» закінчується посеред запису %2 (рядок %3): у записі має "
                                    "бути полів: %4, а знайдено: %5.")
-                        .arg(shown)
-                        .arg(record)
-                        .arg(line)
-                        .arg(fields)
-                        .arg(j - 1) +
+                        .arg(shown, QString::number(record), QString::number(line), QString::number(fields),
+                             QString::number(j - 1)) +
                     firstWrongRecord(table, record, check));
             }
             if (reader.lastFieldUnclosed()) {
                 throw platform::RunError(
                     QStringLiteral("Файл завдань «%1», запис %2 (рядок %3): лапки відкрито, але не закрито.")
-                        .arg(shown)
-                        .arg(record)
-                        .arg(field->line));
+                        .arg(shown, QString::number(record), QString::number(field->line)));
             }
             const bool asText = std::find(textFields.begin(), textFields.end(), j) != textFields.end();
             values << (asText ? field->text : storedText(*field));
@@ -153,10 +143,7 @@ ItemTable loadItemFile(const QString& path, int fields, int columns, const std::
         if (record > ItemTable::kRows) {
             throw platform::RunError(
                 QStringLiteral("Файл завдань «%1» має більше ніж %2 записів: запис %3 (рядок %4) зайвий.")
-                    .arg(shown)
-                    .arg(ItemTable::kRows)
-                    .arg(record)
-                    .arg(line));
+                    .arg(shown, QString::number(ItemTable::kRows), QString::number(record), QString::number(line)));
         }
         for (int j = 1; j <= fields; ++j)
             table.setCell(record, j, values[j - 1]);
@@ -179,10 +166,7 @@ std::optional<int> pickRow(const ItemTable& table, int pickRange, platform::Runt
 QString itemProblem(const QString& path, int row, int line, const QString& what)
 {
     return QStringLiteral("Файл завдань «%1», запис %2 (рядок %3): %4")
-        .arg(QDir::toNativeSeparators(path))
-        .arg(row)
-        .arg(line)
-        .arg(what);
+        .arg(QDir::toNativeSeparators(path), QString::number(row), QString::number(line), what);
 }
 
 QString quoted(const QString& field)
@@ -191,7 +175,7 @@ QString quoted(const QString& field)
         return QStringLiteral("«%1»").arg(field);
     // A cut never splits a character that takes two code units.
     const qsizetype cut = field[kQuotedLength - 1].isHighSurrogate() ? kQuotedLength - 1 : kQuotedLength;
-    return QStringLiteral("«%1…» (усього знаків у полі: %2)").arg(field.left(cut)).arg(field.size());
+    return QStringLiteral("«%1…» (усього знаків у полі: %2)").arg(field.left(cut), QString::number(field.size()));
 }
 
 }  // namespace items

@@ -62,8 +62,7 @@ std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QSt
             return problem;
     } else if (word.size() < values.fixedLetter) {
         return QStringLiteral("у слові %1 має бути щонайменше %2 букви: пропуск стоїть на місці букви %2.")
-            .arg(items::quoted(word))
-            .arg(values.fixedLetter);
+            .arg(items::quoted(word), QString::number(values.fixedLetter));
     }
     const QString rest = letters(word, 2, word.size());
     if (!values.splitWord && std::none_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetter(); })) {
@@ -77,9 +76,7 @@ std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QSt
             return std::nullopt;
     }
     return QStringLiteral("у слові %1 на місці пропуску (буква %2) стоїть «%3», а кнопки ставлять «%4» або «%5».")
-        .arg(items::quoted(word))
-        .arg(judged)
-        .arg(letter, values.command4.puts, values.command5.puts);
+        .arg(items::quoted(word), QString::number(judged), letter, values.command4.puts, values.command5.puts);
 }
 
 BoxVerdict judgeBox(const AnswerBoxValues& values, const QStringList& item, const QString& keptWord,

@@ -53,8 +53,7 @@ std::optional<QString> gapPositionProblem(const QStringList& item, int last)
     if (p && *p >= 1 && *p <= last)
         return std::nullopt;
     return QStringLiteral("позиція пропуску %1 у слові %2 має бути цілим числом від 1 до %3.")
-        .arg(items::quoted(item.value(1)), items::quoted(item.value(0)))
-        .arg(last);
+        .arg(items::quoted(item.value(1)), items::quoted(item.value(0)), QString::number(last));
 }
 
 namespace {

@@ -40,8 +40,8 @@ void DrillRun::pickNextRow()
     if (!row) {
         throw platform::RunError(QStringLiteral("У файлі завдань\n«%1»\nнемає жодного завдання серед перших %2 "
                                                 "записів.")
-                                     .arg(QDir::toNativeSeparators(itemFilePath()))
-                                     .arg(values_.pickRange));
+                                     .arg(QDir::toNativeSeparators(itemFilePath()),
+                                          QString::number(values_.pickRange)));
     }
     currentRow_ = *row;
 }

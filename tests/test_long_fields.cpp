@@ -1,5 +1,5 @@
-// A field of any length in an item file: the message about it quotes only its start and says how long
-// it is, so that it is short and shows at once.
+// A field of any length or content in an item file: the message about it quotes only its start and says
+// how long it is, so that it is short and shows at once, and it quotes the field as it is written.
 #include "LetterDrillHarness.h"
 
 namespace {
@@ -42,5 +42,32 @@ TEST(LongFields, MessagesQuoteTheirStartAndLength)
         EXPECT_TRUE(message.contains(QString::number(kLength))) << message.left(1000).toStdString();
         EXPECT_LT(message.size(), 600) << message.left(1000).toStdString();
         EXPECT_EQ(drill.runtime.ends, 1);
+    }
+}
+
+// A field that holds what looks like a place for a value ("%2") is quoted as written, and the message
+// keeps its other values: the parts of a message are put in all at once, not one after another.
+TEST(LongFields, PercentSignsInAFieldAreQuotedAsWritten)
+{
+    const struct {
+        const char* drill;
+        const char* items;
+        const char* field;  // as the message quotes it
+        const char* says;   // a value of the message after the field
+    } cases[] = {
+        {"lukrena5", "кі%2нь,%3\n", "«кі%2нь»", "від 1 до 7"},
+        {"lukrena1", "%3%2ки,2\n", "«%3%2ки»", "(буква 2)"},
+        {"lukrena3", "%2,2\n", "«%2»", "щонайменше 3 букви"},
+        {"lukrena", "кінь,%2,4\n", "«%2»", "щонайбільше з 4 цифр"},
+        {"frazeologizm", "а,б,в,г,д,е,є,ж,%2\n", "«%2»", "а символів у ньому: 2"},
+        {"lukrena9", "%2.png,абвг,answer1.png\n", "«img/%2.png»", "(поле 1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.drill) + " " + c.items);
+        LetterDrillHarness<shell::DrillWindow> drill(QString::fromUtf8(c.drill), QString::fromUtf8(c.items));
+        ASSERT_EQ(drill.runtime.errors.size(), 1);
+        const QString message = drill.runtime.errors[0];
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.field))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
     }
 }

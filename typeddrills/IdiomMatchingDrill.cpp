@@ -61,9 +61,9 @@ std::optional<QString> IdiomMatchingDrill::itemProblem(const QStringList& item) 
     for (int field = 2; field <= 2 * kMatchingBoxes; ++field) {
         if (item.value(field - 1).isEmpty()) {
             return QStringLiteral("поле %1 (%2 %3) порожнє.")
-                .arg(field)
-                .arg(field <= kMatchingBoxes ? QStringLiteral("фразеологізм") : QStringLiteral("тлумачення"))
-                .arg((field - 1) % kMatchingBoxes + 1);
+                .arg(QString::number(field),
+                     field <= kMatchingBoxes ? QStringLiteral("фразеологізм") : QStringLiteral("тлумачення"),
+                     QString::number((field - 1) % kMatchingBoxes + 1));
         }
     }
     return MatchingDrill::itemProblem(item);

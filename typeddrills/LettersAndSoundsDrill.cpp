@@ -54,9 +54,7 @@ std::optional<QString> countProblem(const QString& count, const QString& what, c
     if (digits)
         return std::nullopt;
     return QStringLiteral("кількість %1 у слові %2 має бути цілим числом щонайбільше з %3 цифр, а не %4.")
-        .arg(what, items::quoted(word))
-        .arg(length)
-        .arg(items::quoted(count));
+        .arg(what, items::quoted(word), QString::number(length), items::quoted(count));
 }
 
 }  // namespace

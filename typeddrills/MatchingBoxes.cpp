@@ -29,8 +29,7 @@ std::optional<QString> keyProblem(const QString& key, bool readAsNumber)
     static_assert(kMatchingBoxes == 4, "the message counts four boxes");
     QString problem = QStringLiteral("ключ відповіді %1 має складатися з чотирьох символів, по одному на кожне "
                                      "поле відповіді, а символів у ньому: %2.")
-                          .arg(items::quoted(key))
-                          .arg(key.size());
+                          .arg(items::quoted(key), QString::number(key.size()));
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     if (readAsNumber && key.size() < kMatchingBoxes && digits.match(key).hasMatch()) {
         problem += QStringLiteral(" Ключ із цифр без лапок читається як число, і нуль на його початку губиться: "

@@ -40,8 +40,7 @@ std::optional<QString> missingLettersProblem(const MissingLettersValues& values,
     const int gap = values.split.gap;
     if (word.size() < gap) {
         return QStringLiteral("у слові %1 має бути щонайменше %2 букви: стільки букв пропущено.")
-            .arg(items::quoted(word))
-            .arg(gap);
+            .arg(items::quoted(word), QString::number(gap));
     }
     if (std::optional<QString> problem = letterdrills::gapPositionProblem(item, int(word.size()) - gap + 1))
         return problem;

@@ -26,21 +26,17 @@ std::optional<QString> WordStructureDrill::pictureProblem(const QStringList& ite
     const QString role = field == 1 ? QStringLiteral("малюнок завдання") : QStringLiteral("малюнок відповіді");
     const QString file = item.value(field - 1);
     if (file.isEmpty())
-        return QStringLiteral("%1 (поле %2) не названо: поле порожнє.").arg(role).arg(field);
+        return QStringLiteral("%1 (поле %2) не названо: поле порожнє.").arg(role, QString::number(field));
     if (file.size() > kLongestFileName) {
         return QStringLiteral("%1 (поле %2): назва %3 задовга, назва файлу має щонайбільше %4 знаків.")
-            .arg(role)
-            .arg(field)
-            .arg(items::quoted(file))
-            .arg(kLongestFileName);
+            .arg(role, QString::number(field), items::quoted(file), QString::number(kLongestFileName));
     }
     const QString path = values_.pictureFolder + file;
     if (!QFileInfo(values_.pictureFolder).isDir()) {
         return QStringLiteral("%1 «%2» (поле %3) не знайдено: вправа шукає малюнки в теці\n«%4»,\nа такої теки "
                               "немає. Запускайте вправу з меню вправ: тоді поточною є тека набору вправ.")
-            .arg(role, path)
-            .arg(field)
-            .arg(QDir::toNativeSeparators(QDir(values_.pictureFolder).absolutePath()));
+            .arg(role, path, QString::number(field),
+                 QDir::toNativeSeparators(QDir(values_.pictureFolder).absolutePath()));
     }
     try {
         if (read)
@@ -48,7 +44,7 @@ std::optional<QString> WordStructureDrill::pictureProblem(const QStringList& ite
         else
             platform::requirePictureFile(path);
     } catch (const platform::RunError& error) {
-        return QStringLiteral("%1 %2 (поле %3):\n%4").arg(role, items::quoted(file)).arg(field).arg(error.message());
+        return QStringLiteral("%1 %2 (поле %3):\n%4").arg(role, items::quoted(file), QString::number(field), error.message());
     }
     return std::nullopt;
 }
