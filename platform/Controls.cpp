@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Pictures.h"
+#include "platform/ScreenFit.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -295,6 +296,17 @@ Form::Form(QWidget* parent, double width, double height, bool taskBarButton)
     });
 }
 
+Form::~Form() = default;
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !scaledView_ && fitsWindowsToScreen())
+        scaledView_ = ScaledView::fitToScreen(*this);
+    QWidget::setVisible(visible);
+    if (scaledView_)
+        scaledView_->showWith(visible);
+}
+
 void Form::setBackColor(std::uint32_t ole)
 {
     fillBackground(*this, ole);
@@ -316,11 +328,12 @@ void Form::paintEvent(QPaintEvent*)
 
 void Form::centreOnScreen()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = screenArea();
+    if (area.isEmpty())
         return;
-    const QRect area = screen->geometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    QRect place = geometry();
+    place.moveCenter(area.center());
+    move(place.topLeft());
 }
 
 void Form::showCentred()
@@ -333,8 +346,9 @@ void Form::showCentred()
 
 void Form::centreOver(const QWidget& other)
 {
-    const QRect area = other.frameGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    QRect place = geometry();
+    place.moveCenter(placeOnScreen(other).center());
+    move(place.topLeft());
 }
 
 }  // namespace platform

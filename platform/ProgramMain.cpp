@@ -3,6 +3,7 @@
 #include "platform/DesktopRuntime.h"
 #include "platform/Looks.h"
 #include "platform/Pictures.h"
+#include "platform/ScreenFit.h"
 #include "platform/SuiteFonts.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int runProgram(int argc, char* argv[], const QString& instanceName,
 {
     useSuiteFonts();
     QApplication app(argc, argv);
+    setFitWindowsToScreen(true);
     // Every control of the suite sets its own font, and message boxes keep the desktop's. The font of the
     // application is then the one that every window's title line loads first, so that a control that lays
     // out its text before it gets its own font (a text box does as it is made) loads no other font.
