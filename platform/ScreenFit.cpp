@@ -101,7 +101,7 @@ ScaledView::ScaledView(QWidget& window, double scale) : window_(window)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTransform(QTransform::fromScale(scale, scale));
 
@@ -117,6 +117,7 @@ ScaledView::ScaledView(QWidget& window, double scale) : window_(window)
     auto* scene = new QGraphicsScene(this);
     proxy_ = new WindowProxy(nullptr, window.windowFlags());
     proxy_->setWidget(&window);
+    proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     scene->addItem(proxy_);
     scene->setSceneRect(QRectF(QPointF(), QSizeF(window.size())));
     setScene(scene);
