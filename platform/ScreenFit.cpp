@@ -101,7 +101,7 @@ ScaledView::ScaledView(QWidget& window, double scale) : window_(window)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setRenderHint(QPainter::SmoothPixmapTransform);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTransform(QTransform::fromScale(scale, scale));
 
@@ -117,6 +117,8 @@ ScaledView::ScaledView(QWidget& window, double scale) : window_(window)
     auto* scene = new QGraphicsScene(this);
     proxy_ = new WindowProxy(nullptr, window.windowFlags());
     proxy_->setWidget(&window);
+    // The window is drawn at its own size and that picture scaled down smoothly: drawn scaled control by
+    // control, edges that fall between pixels would show seams, and one-pixel borders would be lost.
     proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     scene->addItem(proxy_);
     scene->setSceneRect(QRectF(QPointF(), QSizeF(window.size())));
