@@ -71,7 +71,10 @@ TEST(ScreenFit, LargerWindowIsShownScaledInsideTheScreenAndItsControlsWorkWhereD
     const QRect area = platform::screenArea();
     const double scale = std::min(area.width() / 954.0, area.height() / 716.0);
     ASSERT_LT(scale, 1.0) << "the test platform's screen is larger than expected";
-    platform::setFitWindowsToScreen(true);
+    struct FittingOn {
+        FittingOn() { platform::setFitWindowsToScreen(true); }
+        ~FittingOn() { platform::setFitWindowsToScreen(false); }
+    } fitting;
     FakeRuntime runtime;
     {
         launcher::StartWindow window(runtime);
@@ -97,5 +100,4 @@ TEST(ScreenFit, LargerWindowIsShownScaledInsideTheScreenAndItsControlsWorkWhereD
         window.hide();
         EXPECT_FALSE(view->isVisible());
     }
-    platform::setFitWindowsToScreen(false);
 }
