@@ -284,7 +284,10 @@ void Timer::setEnabled(bool on)
 // ---- Form
 
 Form::Form(QWidget* parent, double width, double height, bool taskBarButton)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | (taskBarButton ? Qt::Widget : Qt::Tool)),
+    // A window with a parent stays a window of its own on the screen where its parent is shown scaled
+    // down, rather than a part of the parent's view.
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget |
+                          (taskBarButton ? Qt::Widget : Qt::Tool)),
       width_(width), height_(height)
 {
     setFixedSize(twipsToPixels(width), twipsToPixels(height));

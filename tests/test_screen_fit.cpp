@@ -97,6 +97,15 @@ TEST(ScreenFit, LargerWindowIsShownScaledInsideTheScreenAndItsControlsWorkWhereD
         EXPECT_EQ(runtime.started, QStringList{QStringLiteral("lukrena5/lukrena5")});
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, drawn(13560 + 375 / 2, 120 + 360 / 2).toPoint());
         EXPECT_EQ(runtime.ends, 2);
+        // A window of its own with the launcher as its parent (as a rules window has its drill) is not
+        // drawn inside the launcher's view: it fits, and shows one pixel per pixel inside the screen.
+        platform::Form child(&window, 9000, 6000, false);
+        child.move(area.right() - 100, area.top());
+        child.show();
+        EXPECT_EQ(child.graphicsProxyWidget(), nullptr);
+        EXPECT_TRUE(area.contains(child.frameGeometry())) << "shown at " << child.x() << "," << child.y();
+        EXPECT_EQ(child.size(), QSize(600, 400));
+
         window.hide();
         EXPECT_FALSE(view->isVisible());
     }
