@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Pictures.h"
+#include "platform/ScreenFit.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -290,7 +291,10 @@ void Timer::setEnabled(bool on)
 // ---- Form
 
 Form::Form(QWidget* parent, double width, double height, bool taskBarButton)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | (taskBarButton ? Qt::Widget : Qt::Tool)),
+    // A window with a parent stays a window of its own on the screen where its parent is shown scaled
+    // down, rather than a part of the parent's view.
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget |
+                          (taskBarButton ? Qt::Widget : Qt::Tool)),
       width_(width), height_(height)
 {
     setFixedSize(twipsToPixels(width), twipsToPixels(height));
@@ -302,6 +306,17 @@ Form::Form(QWidget* parent, double width, double height, bool taskBarButton)
         if (cancel_ && cancel_->isVisible() && cancel_->isEnabled())
             cancel_->click();
     });
+}
+
+Form::~Form() = default;
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !scaledView_ && fitsWindowsToScreen())
+        scaledView_ = ScaledView::fitToScreen(*this);
+    QWidget::setVisible(visible);
+    if (scaledView_)
+        scaledView_->showWith(visible);
 }
 
 void Form::setBackColor(std::uint32_t ole)
@@ -325,11 +340,12 @@ void Form::paintEvent(QPaintEvent*)
 
 void Form::centreOnScreen()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = screenArea();
+    if (area.isEmpty())
         return;
-    const QRect area = screen->geometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    QRect place = geometry();
+    place.moveCenter(area.center());
+    move(place.topLeft());
 }
 
 void Form::showCentred()
@@ -342,8 +358,9 @@ void Form::showCentred()
 
 void Form::centreOver(const QWidget& other)
 {
-    const QRect area = other.frameGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    QRect place = geometry();
+    place.moveCenter(placeOnScreen(other).center());
+    move(place.topLeft());
 }
 
 }  // namespace platform

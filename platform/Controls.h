@@ -9,10 +9,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 // Controls of the drill windows, placed in twips and coloured with OLE colour values. Each keeps its
 // place in twips (left edges may fall on half twips) and lays itself out in pixels from it.
 namespace platform {
+
+class ScaledView;
 
 // Sets one colour of a control's palette to an OLE colour.
 void setPaletteColour(QWidget& widget, QPalette::ColorRole role, std::uint32_t ole);
@@ -191,11 +194,13 @@ private:
     QTimer timer_;
 };
 
-// A borderless window of fixed size in twips, centred on the screen when first shown.
+// A borderless window of fixed size in twips, centred on the screen when first shown. Where the program
+// fits its windows to the screen, a window larger than the screen's area is shown scaled down.
 class Form : public QWidget {
     Q_OBJECT
 public:
     Form(QWidget* parent, double width, double height, bool taskBarButton);
+    ~Form() override;
 
     void setBackColor(std::uint32_t ole);
     void setBackPicture(const QPixmap& picture);
@@ -207,6 +212,7 @@ public:
     void showCentred();
     // The button that the Escape key presses while it is shown.
     void setCancelButton(QPushButton* button) { cancel_ = button; }
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -216,6 +222,7 @@ private:
     double height_;
     QPixmap backPicture_;
     QPushButton* cancel_ = nullptr;
+    std::unique_ptr<ScaledView> scaledView_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/GraphicalDisplay.h"
 #include "platform/Looks.h"
 #include "platform/Pictures.h"
+#include "platform/ScreenFit.h"
 #include "platform/SuiteFonts.h"
 #include "platform/ToolkitTranslation.h"
 
@@ -18,6 +19,7 @@ int runProgram(int argc, char* argv[], const QString& instanceName,
     useSuiteFonts();
     const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
     installToolkitTranslation();
+    setFitWindowsToScreen(true);
     // Every control of the suite sets its own font, and message boxes keep the desktop's. The font of the
     // application is then the one that every window's title line loads first, so that a control that lays
     // out its text before it gets its own font (a text box does as it is made) loads no other font.
