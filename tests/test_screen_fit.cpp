@@ -75,28 +75,44 @@ TEST(ScreenFit, LargerWindowIsShownScaledInsideTheScreenAndItsControlsWorkWhereD
         FittingOn() { platform::setFitWindowsToScreen(true); }
         ~FittingOn() { platform::setFitWindowsToScreen(false); }
     } fitting;
-    FakeRuntime runtime;
-    {
-        launcher::StartWindow window(runtime);
-        window.showCentred();
+    // Places in twips, 15 to the pixel: menu item 7 at 1200, 4575 (3255 x 330), a label that takes no press
+    // but the release; "х" at 13560, 120 (375 x 360). Each click ends its launcher, so each has its own.
+    const auto drawn = [scale](double left, double top) { return (QPointF(left, top) / 15 * scale).toPoint(); };
+    const struct {
+        QPoint click;
+        QStringList started;
+    } clicks[] = {
+        {drawn(1200 + 3255 / 2, 4575 + 330 / 2), {QStringLiteral("lukrena5/lukrena5")}},
+        {drawn(13560 + 375 / 2, 120 + 360 / 2), {}},
+    };
+    const auto shownView = [] {
         QGraphicsView* view = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* candidate = qobject_cast<QGraphicsView*>(top); candidate && candidate->isVisible())
                 view = candidate;
+        return view;
+    };
+    for (const auto& c : clicks) {
+        FakeRuntime runtime;
+        launcher::StartWindow window(runtime);
+        window.showCentred();
+        QGraphicsView* view = shownView();
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
         EXPECT_TRUE(area.contains(view->frameGeometry())) << "shown at " << view->x() << "," << view->y();
         EXPECT_NEAR(view->width(), 954 * scale, 1.0);
         EXPECT_NEAR(view->height(), 716 * scale, 1.0);
         EXPECT_EQ(platform::placeOnScreen(window), view->frameGeometry());
-
-        // Places in twips, 15 to the pixel: menu item 7 at 1200, 4575 (3255 x 330), a label that takes no
-        // press but the release; "х" at 13560, 120 (375 x 360).
-        const auto drawn = [scale](double left, double top) { return QPointF(left, top) / 15 * scale; };
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, drawn(1200 + 3255 / 2, 4575 + 330 / 2).toPoint());
-        EXPECT_EQ(runtime.started, QStringList{QStringLiteral("lukrena5/lukrena5")});
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, drawn(13560 + 375 / 2, 120 + 360 / 2).toPoint());
-        EXPECT_EQ(runtime.ends, 2);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, c.click);
+        EXPECT_EQ(runtime.started, c.started);
+        EXPECT_EQ(runtime.ends, 1);
+    }
+    FakeRuntime runtime;
+    {
+        launcher::StartWindow window(runtime);
+        window.showCentred();
+        QGraphicsView* view = shownView();
+        ASSERT_NE(view, nullptr);
         // A window of its own with the launcher as its parent (as a rules window has its drill) is not
         // drawn inside the launcher's view: it fits, and shows one pixel per pixel inside the screen.
         platform::Form child(&window, 9000, 6000, false);
