@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
+#include <QStringList>
 #include <QSvgRenderer>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,19 @@ int fail(const QString& text)
 {
     std::fprintf(stderr, "render_picture: %s\n", qPrintable(text));
     return 1;
+}
+
+// What the SVG reader warns of (an element it drops, an attribute it ignores): the picture would not look
+// as written, so the build stops on it.
+QStringList svgWarnings;
+QtMessageHandler defaultHandler = nullptr;
+
+void collectSvgWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && std::strcmp(context.category, "qt.svg") == 0)
+        svgWarnings << message;
+    else
+        defaultHandler(type, context, message);
 }
 
 bool opaque(const QImage& image)
@@ -44,6 +58,7 @@ int main(int argc, char* argv[])
     const QString source = QString::fromLocal8Bit(argv[1]);
     const QString target = QString::fromLocal8Bit(argv[2]);
 
+    defaultHandler = qInstallMessageHandler(collectSvgWarnings);
     QSvgRenderer renderer(source);
     if (!renderer.isValid())
         return fail(QStringLiteral("%1 is no SVG picture that can be drawn").arg(source));
@@ -58,6 +73,8 @@ int main(int argc, char* argv[])
         QPainter painter(&image);
         renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
     }
+    if (!svgWarnings.isEmpty())
+        return fail(QStringLiteral("%1 is not drawn as written:\n%2").arg(source, svgWarnings.join(u'\n')));
     const bool hasAlpha = !opaque(image);
     if (!hasAlpha)
         image = image.convertToFormat(QImage::Format_RGB32);
