@@ -26,6 +26,16 @@ protected:
         QGraphicsProxyWidget::mousePressEvent(event);
         event->accept();
     }
+
+    // As a window shown on its own: when the view becomes active, the keys go to the control that had the
+    // focus, or, where none had it yet, to the first control in the tab order.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (widget() && !widget()->focusWidget())
+            focusNextPrevChild(true);
+        else
+            QGraphicsProxyWidget::focusInEvent(event);
+    }
 };
 
 }  // namespace
@@ -117,10 +127,15 @@ ScaledView::ScaledView(QWidget& window, double scale) : window_(window)
     auto* scene = new QGraphicsScene(this);
     proxy_ = new WindowProxy(nullptr, window.windowFlags());
     proxy_->setWidget(&window);
+    // The window itself takes no focus, but its view hands the keys on to the window's controls: the
+    // window's part in the view holds the focus of the view, also through a click on a label or on empty
+    // window area (which the view would otherwise take for a click beside every control), and passes it on.
+    proxy_->setFocusPolicy(Qt::StrongFocus);
     // The window is drawn at its own size and that picture scaled down smoothly: drawn scaled control by
     // control, edges that fall between pixels would show seams, and one-pixel borders would be lost.
     proxy_->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     scene->addItem(proxy_);
+    proxy_->setFocus(Qt::ActiveWindowFocusReason);
     scene->setSceneRect(QRectF(QPointF(), QSizeF(window.size())));
     setScene(scene);
 }

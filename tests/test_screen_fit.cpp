@@ -1,4 +1,5 @@
 #include "FakeRuntime.h"
+#include "drills/Catalogue.h"
 #include "launcher/StartWindow.h"
 #include "platform/ScreenFit.h"
 
@@ -30,6 +31,22 @@ const FitCase kFitCases[] = {
     {"one pixel too wide", {801, 100}, {800, 600}, 800.0 / 801},
     {"no screen", {954, 716}, {0, 0}, 1.0},
 };
+
+// Windows are fitted to the screen while it lives, as in the programs.
+struct FittingOn {
+    FittingOn() { platform::setFitWindowsToScreen(true); }
+    ~FittingOn() { platform::setFitWindowsToScreen(false); }
+};
+
+// The view on screen that shows a window scaled down.
+QGraphicsView* shownView()
+{
+    QGraphicsView* view = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* candidate = qobject_cast<QGraphicsView*>(top); candidate && candidate->isVisible())
+            view = candidate;
+    return view;
+}
 
 }  // namespace
 
@@ -71,10 +88,7 @@ TEST(ScreenFit, LargerWindowIsShownScaledInsideTheScreenAndItsControlsWorkWhereD
     const QRect area = platform::screenArea();
     const double scale = std::min(area.width() / 954.0, area.height() / 716.0);
     ASSERT_LT(scale, 1.0) << "the test platform's screen is larger than expected";
-    struct FittingOn {
-        FittingOn() { platform::setFitWindowsToScreen(true); }
-        ~FittingOn() { platform::setFitWindowsToScreen(false); }
-    } fitting;
+    const FittingOn fitting;
     // Places in twips, 15 to the pixel: menu item 7 at 1200, 4575 (3255 x 330), a label that takes no press
     // but the release; "х" at 13560, 120 (375 x 360). Each click ends its launcher, so each has its own.
     const auto drawn = [scale](double left, double top) { return (QPointF(left, top) / 15 * scale).toPoint(); };
@@ -84,13 +98,6 @@ TEST(ScreenFit, LargerWindowIsShownScaledInsideTheScreenAndItsControlsWorkWhereD
     } clicks[] = {
         {drawn(1200 + 3255 / 2, 4575 + 330 / 2), {QStringLiteral("lukrena5/lukrena5")}},
         {drawn(13560 + 375 / 2, 120 + 360 / 2), {}},
-    };
-    const auto shownView = [] {
-        QGraphicsView* view = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* candidate = qobject_cast<QGraphicsView*>(top); candidate && candidate->isVisible())
-                view = candidate;
-        return view;
     };
     for (const auto& c : clicks) {
         FakeRuntime runtime;
@@ -125,4 +132,35 @@ TEST(ScreenFit, LargerWindowIsShownScaledInsideTheScreenAndItsControlsWorkWhereD
         window.hide();
         EXPECT_FALSE(view->isVisible());
     }
+}
+
+// The keys reach a window shown scaled down as they reach it on a large screen: once its view is active,
+// Enter presses the first control in the tab order ("Старт"), with no click before; a click on empty
+// window area leaves the focus where it was.
+TEST(ScreenFit, KeysReachTheControlsOfAWindowShownScaled)
+{
+    const FittingOn fitting;
+    SuiteFolder suite;
+    FakeRuntime runtime;
+    const drills::Drill& drill = drills::findDrill(QStringLiteral("lukrena5"));
+    runtime.folder = suite.addDrill(QStringLiteral("lukrena5"), drill.run.itemFile, QStringLiteral("кінь,4\n"));
+    const std::unique_ptr<shell::DrillWindow> window = drills::makeDrillWindow(drill, runtime);
+    window->load();
+    window->showCentred();
+    QGraphicsView* view = shownView();
+    ASSERT_NE(view, nullptr);
+    QApplication::setActiveWindow(view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(window->Command2->isVisible());
+    EXPECT_EQ(window->Label18->caption(), QStringLiteral("1"));
+    QWidget* focused = window->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_TRUE(focused->hasFocus());
+    // Empty window area between the prompt line and the score panel: 6000, 6000 twips.
+    const double scale = view->width() / double(window->width());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, (QPointF(6000, 6000) / 15 * scale).toPoint());
+    const QWidget* now = QApplication::focusWidget();
+    EXPECT_TRUE(focused->hasFocus()) << "the focus went to " << (now ? now->metaObject()->className() : "nothing");
+    window->hide();
 }
