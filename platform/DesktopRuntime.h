@@ -21,9 +21,6 @@ public:
     double random() override;
     void reportError(const RunError& error) override;
 
-    // True once the program began to end: main returns without entering the event loop.
-    bool ended() const { return ending(); }
-
 protected:
     void quit() override;
 

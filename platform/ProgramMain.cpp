@@ -32,7 +32,7 @@ int runProgram(int argc, char* argv[], const QString& instanceName,
         QApplication::setWindowIcon(programIcon());
         window = makeAndLoad(runtime);
     });
-    if (runtime.ended() || !window)
+    if (runtime.ending() || !window)
         return 1;
     window->showCentred();
     return QApplication::exec();

@@ -45,7 +45,7 @@ std::optional<QString> missingLettersProblem(const MissingLettersValues& values,
     if (std::optional<QString> problem = letterdrills::gapPositionProblem(item, int(word.size()) - gap + 1))
         return problem;
     const QString missing = missingLetters(values, item);
-    return latinAnswerProblem(QStringLiteral("у пропущених буквах «%1» слова «%2»").arg(missing, word), missing);
+    return latinAnswerProblem(QStringLiteral("у пропущених буквах «%1» слова %2").arg(missing, items::quoted(word)), missing);
 }
 
 MissingLettersVerdict judgeMissingLetters(const MissingLettersValues& values, const QStringList& item,

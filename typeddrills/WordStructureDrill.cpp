@@ -44,7 +44,8 @@ std::optional<QString> WordStructureDrill::pictureProblem(const QStringList& ite
         else
             platform::requirePictureFile(path);
     } catch (const platform::RunError& error) {
-        return QStringLiteral("%1 %2 (поле %3):\n%4").arg(role, items::quoted(file), QString::number(field), error.message());
+        return QStringLiteral("%1 %2 (поле %3):\n%4")
+            .arg(role, items::quoted(file), QString::number(field), error.message());
     }
     return std::nullopt;
 }
