@@ -1,6 +1,7 @@
 // The item files that ship with the suite: every item fits its drill, every right word is a word of the
 // Ukrainian dictionary, no wrong word that a choice button builds is one (such an item would be ambiguous
-// for a pupil), and the letters that lukrena3 leaves out hold the consonant that alternates.
+// for a pupil), and the letters that lukrena3 leaves out hold the consonant that alternates, with a letter
+// after them.
 #include "FakeRuntime.h"
 #include "drills/Catalogue.h"
 #include "items/ItemTable.h"
@@ -99,8 +100,9 @@ QString loadedDrillFolder(const drills::Drill& drill)
 
 // What an item must hold beyond words of the dictionary. A letter-choice drill: exactly one choice button
 // builds the item's word; the wrong words that the others build go into `wrong`. lukrena3: the missing
-// letters hold the alternating consonant. (lukrena's counts are recounted by the school rules of phonetics
-// in test_letters_and_sounds_items.cpp.)
+// letters hold the alternating consonant, and at least one letter follows them (with nothing after the box,
+// other endings fit as well: сорочка, сорочку for «соро…»). (lukrena's counts are recounted by the school
+// rules of phonetics in test_letters_and_sounds_items.cpp.)
 void checkItem(const drills::Drill& drill, const QStringList& item, QStringList& wrong)
 {
     const std::string shown = item.join(u',').toStdString();
@@ -112,6 +114,7 @@ void checkItem(const drills::Drill& drill, const QStringList& item, QStringList&
         EXPECT_TRUE(std::any_of(letters.begin(), letters.end(),
                                 [](QChar c) { return kAlternatingConsonants.contains(c); }))
             << shown << ": the missing letters " << letters.toStdString() << " hold no alternating consonant";
+        EXPECT_LT(item[1].toInt() + 2, item[0].size()) << shown << ": no letter after the three missing ones";
         return;
     }
     if (std::holds_alternative<typeddrills::LettersAndSoundsValues>(drill.engine))
