@@ -120,7 +120,7 @@ std::vector<Drill> letterDrills()
                    .rules = {{}, 9525, 6930, 636, 461, {3975, 6240}}},
          .run = {.itemFile = u"/slova.txt"_s, .fields = 2, .pickRange = 50, .questionLimit = 30},
          .engine = WordGapValues{
-             .rule = letterdrills::twoLetterRule(u"Й"_s),
+             .rule = letterdrills::twoLetterRule(),
              .prompt = {.caption = u"Уставте буквосполуки       чи      :"_s,
                         .left = 1980,
                         .width = 8955,

@@ -54,6 +54,12 @@ int judgedLetter(const AnswerBoxValues& values, const QStringList& item)
     return items::wholeNumber(item.value(1)).value_or(0);
 }
 
+QString boxPuts(const AnswerBoxValues& values, const QStringList& item, const ChoiceButton& button)
+{
+    const int judged = judgedLetter(values, item);
+    return putInCaseOfGap(button.puts, letters(item.value(0), judged, judged));
+}
+
 std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QStringList& item)
 {
     const QString word = item.value(0);
@@ -72,7 +78,7 @@ std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QSt
     const int judged = judgedLetter(values, item);
     const QString letter = letters(word, judged, judged);
     for (const ChoiceButton* button : {&values.command4, &values.command5}) {
-        if (letter == button->puts)
+        if (letter == boxPuts(values, item, *button))
             return std::nullopt;
     }
     return QStringLiteral("у слові %1 на місці пропуску (буква %2) стоїть «%3», а кнопки ставлять «%4» або «%5».")
@@ -124,7 +130,7 @@ void AnswerBoxDrill::showQuestion(const QStringList& item)
 void AnswerBoxDrill::choose(const ChoiceButton& button)
 {
     keptWord_ = currentWord();
-    Text1->setText(button.puts);
+    Text1->setText(boxPuts(values_, run().currentItem(), button));
     Command6->show();
 }
 

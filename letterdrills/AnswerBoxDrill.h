@@ -22,9 +22,12 @@ struct AnswerBoxValues {
 // The letter of the item's word that the box stands for, counted from 1 (0 when field 2 is no number).
 int judgedLetter(const AnswerBoxValues& values, const QStringList& item);
 
+// What the choice button puts into the box for the item: its letter, in the case of the letter that the box
+// stands for.
+QString boxPuts(const AnswerBoxValues& values, const QStringList& item, const ChoiceButton& button);
+
 // What is wrong with an item for the box, or nothing: the letter that the box stands for must lie in the
-// word and be exactly a letter that a choice button puts (a capital there could never be judged right
-// after a press of its button); a box in front of the word needs letters after it.
+// word and be what a choice button puts there; a box in front of the word needs letters after it.
 std::optional<QString> answerBoxProblem(const AnswerBoxValues& values, const QStringList& item);
 
 // The verdict on the box: the word as the box spells it, and whether the box holds exactly the letter of

@@ -32,7 +32,7 @@ struct Prompt {
 // A choice button: its caption, and the text it puts into the gap.
 struct ChoiceButton {
     QString caption;
-    QString puts;  // the text the button puts into the gap
+    QString puts;  // the text the button puts into the gap (in the case of the word's letters there)
     double left = 0;
     double top = 6960;
     double width = 1100;

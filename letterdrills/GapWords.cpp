@@ -37,6 +37,11 @@ QString doublingFilledWord(const QString& word, int p, int kind, const QString& 
     return {};
 }
 
+QString putInCaseOfGap(const QString& put, const QString& hidden)
+{
+    return hidden.compare(put, Qt::CaseInsensitive) == 0 ? hidden : put;
+}
+
 QString GapRule::firstButtonPuts(const QStringList&, const QString& designPut) const
 {
     return designPut;
@@ -75,6 +80,12 @@ public:
     {
         return optionalFilledWord(item.value(0), position(item), letter_, put);
     }
+    QString hiddenLetters(const QStringList& item) const override
+    {
+        const int p = position(item);
+        const QString there = letters(item.value(0), p, p);
+        return there == letter_ ? there : QString();
+    }
 
 private:
     QString letter_;
@@ -92,24 +103,14 @@ public:
     {
         return replacedFilledWord(item.value(0), position(item), width_, put);
     }
-
-private:
-    int width_;
-};
-
-class TwoLetterRule : public ReplacingRule {
-public:
-    explicit TwoLetterRule(QString capitalFirst) : ReplacingRule(2), capitalFirst_(std::move(capitalFirst)) {}
-
-    QString firstButtonPuts(const QStringList& item, const QString& designPut) const override
+    QString hiddenLetters(const QStringList& item) const override
     {
-        if (letters(item.value(0), 1, 1) == capitalFirst_)
-            return capitalFirst_ + designPut.mid(1);
-        return designPut;
+        const qint64 p = position(item);
+        return letters(item.value(0), p, p + width_ - 1);
     }
 
 private:
-    QString capitalFirst_;
+    int width_;
 };
 
 class DoublingRule : public GapRule {
@@ -127,6 +128,12 @@ public:
     QString filledWord(const QStringList& item, const QString& put) const override
     {
         return doublingFilledWord(item.value(0), position(item), kind(item), put);
+    }
+    // The second letter of a doubled pair.
+    QString hiddenLetters(const QStringList& item) const override
+    {
+        const qint64 p = position(item);
+        return kind(item) == 2 ? letters(item.value(0), p + 1, p + 1) : QString();
     }
     QString firstButtonPuts(const QStringList& item, const QString&) const override
     {
@@ -154,9 +161,9 @@ std::shared_ptr<const GapRule> replacingRule()
     return std::make_shared<ReplacingRule>(1);
 }
 
-std::shared_ptr<const GapRule> twoLetterRule(const QString& capitalFirst)
+std::shared_ptr<const GapRule> twoLetterRule()
 {
-    return std::make_shared<TwoLetterRule>(capitalFirst);
+    return std::make_shared<ReplacingRule>(2);
 }
 
 std::shared_ptr<const GapRule> doublingRule()

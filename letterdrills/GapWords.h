@@ -29,6 +29,11 @@ QString doublingFilledWord(const QString& word, int p, int kind, const QString& 
 // What is wrong with the gap position (field 2) of an item, when it is no whole number from 1 to `last`.
 std::optional<QString> gapPositionProblem(const QStringList& item, int last);
 
+// What a choice button puts at the gap, in the case of the word's letters there: the button's text, or the
+// word's own letters where they are that text with other capitals ("І" for the button "і" in Ізмаїл),
+// so that the button that offers the right letters builds the word as it is written.
+QString putInCaseOfGap(const QString& put, const QString& hidden);
+
 // One way of showing and filling a gap, over the fields of an item (word, position, ...).
 class GapRule {
 public:
@@ -39,7 +44,12 @@ public:
     // The word with the gap marker "..." where a choice button puts its letters.
     QString gapWord(const QStringList& item) const { return filledWord(item, QStringLiteral("...")); }
     virtual QString filledWord(const QStringList& item, const QString& put) const = 0;
-    // What the first choice button puts for this item, given what it puts by design.
+    // The letters of the word that the gap marker takes the place of; nothing where it stands between
+    // letters.
+    virtual QString hiddenLetters(const QStringList& item) const = 0;
+    // What a choice button puts into this item's gap, given its own text.
+    QString puts(const QStringList& item, const QString& put) const { return putInCaseOfGap(put, hiddenLetters(item)); }
+    // The text of the first choice button for this item, given its text by design.
     virtual QString firstButtonPuts(const QStringList& item, const QString& designPut) const;
     // The first choice button's caption for this item, when it changes with every word.
     virtual std::optional<QString> firstButtonCaption(const QStringList& item) const;
@@ -47,8 +57,7 @@ public:
 
 std::shared_ptr<const GapRule> optionalLetterRule(const QString& letter);
 std::shared_ptr<const GapRule> replacingRule();
-// Two letters replaced; the first button puts its group with a capital when the word begins with it.
-std::shared_ptr<const GapRule> twoLetterRule(const QString& capitalFirst);
+std::shared_ptr<const GapRule> twoLetterRule();
 std::shared_ptr<const GapRule> doublingRule();
 
 }  // namespace letterdrills

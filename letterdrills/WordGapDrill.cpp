@@ -9,9 +9,9 @@ using namespace platform::colour;
 
 QString choicePuts(const WordGapValues& values, const QStringList& item, int button)
 {
-    if (button == 4)
-        return values.rule->firstButtonPuts(item, values.command4.puts);
-    return values.command5.puts;
+    const QString put =
+        button == 4 ? values.rule->firstButtonPuts(item, values.command4.puts) : values.command5.puts;
+    return values.rule->puts(item, put);
 }
 
 GapVerdict judgeChoice(const WordGapValues& values, const QStringList& item, int button)

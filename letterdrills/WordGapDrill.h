@@ -24,7 +24,7 @@ struct GapVerdict {
     bool right = false;
 };
 
-// What choice button 4 or 5 puts into the gap of an item.
+// What choice button 4 or 5 puts into the gap of an item, in the case of the word's letters there.
 QString choicePuts(const WordGapValues& values, const QStringList& item, int button);
 GapVerdict judgeChoice(const WordGapValues& values, const QStringList& item, int button);
 

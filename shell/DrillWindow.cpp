@@ -146,11 +146,12 @@ void DrillWindow::onClick(platform::CommandButton* button, std::function<void()>
 void DrillWindow::orderTabs()
 {
     // The engine's answer controls come first, as they are read: row by row from the top, each row from the
-    // left; the shell's buttons follow.
-    const QList<QWidget*> shellButtons{Command2, Command6, Command3, Command1, Command7, closeButton};
+    // left; the flow buttons follow, then the controls that come after them, "Правила" and "х".
+    const QList<QWidget*> following = QList<QWidget*>{Command2, Command6, Command3, Command1} + afterFlowButtons_ +
+                                      QList<QWidget*>{Command7, closeButton};
     QList<QWidget*> order;
     for (QWidget* control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
-        if (control->focusPolicy() != Qt::NoFocus && !shellButtons.contains(control))
+        if (control->focusPolicy() != Qt::NoFocus && !following.contains(control))
             order << control;
     }
     std::stable_sort(order.begin(), order.end(), [this](const QWidget* a, const QWidget* b) {
@@ -159,9 +160,9 @@ void DrillWindow::orderTabs()
         return std::pair(first.y(), first.x()) < std::pair(second.y(), second.x());
     });
     order.prepend(this);
-    for (QWidget* button : shellButtons) {
-        if (button)
-            order << button;
+    for (QWidget* control : following) {
+        if (control)
+            order << control;
     }
     // Qt takes the order as a ring of the controls that take the focus, so that the last control already
     // "comes before" the first; for a moment the window is part of the ring and marks where it begins.

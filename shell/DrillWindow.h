@@ -87,12 +87,17 @@ protected:
 
     int questionNumber() const;
 
+    // A control of the engine's that the pupil may use but never needs to answer: Tab reaches it after the
+    // flow buttons, so that it never stands before "Старт".
+    void tabAfterFlowButtons(QWidget* control) { afterFlowButtons_ << control; }
+
     // Closed from outside (the window manager's close, Alt+F4): the return to the launcher, as "х" does.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // Tab goes in reading order: the answer controls, then "Старт", "Перевірка", "Далі" and the result
-    // button, then "Правила", then "х".
+    // button, then the controls that come after them, then "Правила", then "х". The window shows with the
+    // focus on the first of them that is shown: "Старт", as the answer controls show only from Start on.
     void orderTabs();
     void start();
     void next();
@@ -104,6 +109,7 @@ private:
     platform::Runtime& runtime_;
     DrillRun run_;
     RulesWindow* rules_ = nullptr;  // a child window of this one
+    QList<QWidget*> afterFlowButtons_;
 };
 
 // Adds one to a count that lives as decimal text in a label.

@@ -186,10 +186,11 @@ TEST(DrillWindow, HurriedClicksReturnToTheLauncherOnce)
     }
 }
 
-// Only controls that can be pressed or typed in take the focus by Tab, in reading order: the answer
-// controls row by row from the top, then "Старт", "Перевірка", "Далі" and the result button, then
-// "Правила", then "х". The silent "х" beneath the close button takes none.
-TEST(DrillWindow, TabGoesFromTheAnswerControlsToTheFlowButtonsToRulesAndClose)
+// The window shows with the focus on "Старт", so that the first Space or Enter starts the drill. Only
+// controls that can be pressed or typed in take the focus by Tab, in reading order: the answer controls
+// row by row from the top, then "Старт", "Перевірка", "Далі" and the result button, then the key line of
+// the idiom-matching drill, then "Правила", then "х". The silent "х" beneath the close button takes none.
+TEST(DrillWindow, FirstFocusOnStartAndTabFromTheAnswerControlsToTheFlowButtonsToRulesAndClose)
 {
     const std::map<QString, QStringList> answerControls{
         {QStringLiteral("lukrena5"), {QStringLiteral("Command4"), QStringLiteral("Command5")}},
@@ -199,6 +200,8 @@ TEST(DrillWindow, TabGoesFromTheAnswerControlsToTheFlowButtonsToRulesAndClose)
         {QStringLiteral("sinonim"), {}},
         {QStringLiteral("lukrena9"),
          {QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"), QStringLiteral("Text5")}},
+        {QStringLiteral("frazeologizm"),
+         {QStringLiteral("Text1"), QStringLiteral("Text3"), QStringLiteral("Text4"), QStringLiteral("Text5")}},
     };
     for (const drills::Drill& drill : drills::catalogue()) {
         if (std::holds_alternative<std::monostate>(drill.engine))
@@ -208,6 +211,7 @@ TEST(DrillWindow, TabGoesFromTheAnswerControlsToTheFlowButtonsToRulesAndClose)
         harness.open(drill.looks.name, drill.run.itemFile, QString(),
                      [&](platform::Runtime& runtime) { return drills::makeDrillWindow(drill, runtime); });
         shell::DrillWindow& w = *harness.window;
+        EXPECT_EQ(QApplication::focusWidget(), w.Command2);
         QStringList tabStops;
         for (QWidget* control = w.nextInFocusChain(); control != &w; control = control->nextInFocusChain()) {
             if (control->focusPolicy() & Qt::TabFocus)
@@ -217,6 +221,8 @@ TEST(DrillWindow, TabGoesFromTheAnswerControlsToTheFlowButtonsToRulesAndClose)
                                  QStringLiteral("Command1"), QStringLiteral("Command7"), drill.looks.close.name};
         if (!drill.looks.flow.check)
             shellButtons.removeOne(QStringLiteral("Command6"));
+        if (drill.looks.name == QStringLiteral("frazeologizm"))
+            shellButtons.insert(shellButtons.indexOf(QStringLiteral("Command1")) + 1, QStringLiteral("Text6"));
         ASSERT_GE(tabStops.size(), shellButtons.size()) << tabStops.join(u' ').toStdString();
         const QStringList answers = tabStops.first(tabStops.size() - shellButtons.size());
         EXPECT_EQ(tabStops.mid(answers.size()).join(u' ').toStdString(), shellButtons.join(u' ').toStdString());

@@ -40,7 +40,7 @@ const letterdrills::AnswerBoxValues& answerBoxValues(const char* drill)
 
 std::shared_ptr<const letterdrills::GapRule> twoLetters()
 {
-    return letterdrills::twoLetterRule(QStringLiteral("Й"));
+    return letterdrills::twoLetterRule();
 }
 
 QStringList item(const char* word, const char* p, const char* kind = nullptr)
@@ -65,17 +65,28 @@ const GapCase kCases[] = {
      "атримати", "отримати"},
     {"ReplacingLastLetter", letterdrills::replacingRule, item("вчора", "5"), "а", "о", "вчор...", "вчора",
      "вчоро"},
+    // A capital at the gap: the button of that letter puts it as a capital, the other its own letter.
+    {"ReplacingCapital", letterdrills::replacingRule, item("Ізмаїл", "1"), "і", "и", "...змаїл", "Ізмаїл",
+     "измаїл"},
     {"TwoLetters", twoLetters, item("льон", "2"), "йо", "ьо", "л...н", "лйон", "льон"},
     {"TwoLettersCapitalStart", twoLetters, item("Йорданія", "1"), "йо", "ьо", "...рданія", "Йорданія",
      "ьорданія"},
     {"TwoLettersSmallStart", twoLetters, item("йогурт", "1"), "йо", "ьо", "...гурт", "йогурт", "ьогурт"},
-    {"TwoLettersCapitalWordLaterGap", twoLetters, item("Йойо", "3"), "йо", "ьо", "Йо...", "ЙоЙо", "Йоьо"},
+    // The group takes the case of the word's letters at the gap, wherever the gap stands.
+    {"TwoLettersCapitalWordLaterGap", twoLetters, item("Йойо", "3"), "йо", "ьо", "Йо...", "Йойо", "Йоьо"},
+    {"TwoLettersCapitalInsideTheWord", twoLetters, item("Нью-Йорк", "5"), "йо", "ьо", "Нью-...рк", "Нью-Йорк",
+     "Нью-ьорк"},
     {"TwoLettersAtTheEnd", twoLetters, item("трійо", "4"), "йо", "ьо", "трі...", "трійо", "тріьо"},
     {"DoubledAtTheStart", letterdrills::doublingRule, item("ссавець", "1", "2"), "", "", "с...авець", "ссавець",
      "савець"},
     {"DoubledAtTheEnd", letterdrills::doublingRule, item("білль", "3", "2"), "", "", "біл...ь", "білль",
      "біль"},
     {"DoubledLastPair", letterdrills::doublingRule, item("вілла", "3", "2"), "", "", "віл...а", "вілла", "віла"},
+    // The first button bears the capital before the gap and puts the small letter that the gap hides.
+    {"DoubledCapitalAtTheStart", letterdrills::doublingRule, item("Ссавці", "1", "2"), "", "", "С...авці",
+     "Ссавці", "Савці"},
+    {"SingleCapitalAtTheStart", letterdrills::doublingRule, item("Оазис", "1", "1"), "", "", "О...азис", "ООазис",
+     "Оазис"},
     {"SingleAtTheStart", letterdrills::doublingRule, item("оазис", "1", "1"), "", "", "о...азис", "ооазис",
      "оазис"},
     {"SingleAtTheEnd", letterdrills::doublingRule, item("бал", "3", "1"), "", "", "бал...", "балл", "бал"},
@@ -95,10 +106,11 @@ TEST_P(GapRules, ShowAndFillTheGap)
 {
     const GapCase& c = GetParam();
     const auto rule = c.rule();
-    const QString firstPuts = rule->firstButtonPuts(c.item, QString::fromUtf8(c.firstPutsByDesign));
+    const QString firstPuts = rule->puts(c.item, rule->firstButtonPuts(c.item, QString::fromUtf8(c.firstPutsByDesign)));
+    const QString secondPuts = rule->puts(c.item, QString::fromUtf8(c.secondPuts));
     EXPECT_EQ(rule->gapWord(c.item), QString::fromUtf8(c.gapWord));
     EXPECT_EQ(rule->filledWord(c.item, firstPuts), QString::fromUtf8(c.firstButtonWord));
-    EXPECT_EQ(rule->filledWord(c.item, QString::fromUtf8(c.secondPuts)), QString::fromUtf8(c.secondButtonWord));
+    EXPECT_EQ(rule->filledWord(c.item, secondPuts), QString::fromUtf8(c.secondButtonWord));
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, GapRules, ::testing::ValuesIn(kCases),
@@ -197,6 +209,12 @@ const ChoiceCase kChoices[] = {
     {"CapitalGroupAtTheStart", "lukrena6", item("Йосип", "1"), 4, "Йосип", true},
     {"DoubledLetterRight", "podvoenni", item("ванна", "3", "2"), 4, "ванна", true},
     {"DoubledLetterLeftOutWrong", "podvoenni", item("ванна", "3", "2"), 5, "вана", false},
+    // A capital at the gap: the button of that letter builds the word as written.
+    {"CapitalLetterRight", "lukrena2", item("Ізмаїл", "1"), 4, "Ізмаїл", true},
+    {"CapitalOtherLetterWrong", "lukrena2", item("Ізмаїл", "1"), 5, "измаїл", false},
+    {"CapitalGroupInsideTheWord", "lukrena6", item("Нью-Йорк", "5"), 4, "Нью-Йорк", true},
+    {"SmallGroupAfterACapitalStart", "lukrena6", item("Йойо", "3"), 4, "Йойо", true},
+    {"DoubledCapitalRight", "podvoenni", item("Ссавці", "1", "2"), 4, "Ссавці", true},
 };
 
 class ChoiceVerdicts : public ::testing::TestWithParam<ChoiceCase> {};
@@ -215,6 +233,9 @@ const BoxCase kBoxes[] = {
     {"SplitWordRightLetter", "lukrena8", item("фізика", "2"), "фізика", "і", "фізика", true},
     {"SplitWordWrongLetter", "lukrena8", item("фізика", "2"), "фізика", "и", "физика", false},
     {"TypedCapitalIsWrong", "lukrena1", item("весна", "2"), "весна", "Е", "вЕсна", false},
+    // A capital at the gap is judged exactly too: only the capital is right.
+    {"CapitalAtTheGapRight", "lukrena8", item("Італія", "1"), "Італія", "І", "Італія", true},
+    {"SmallLetterForACapitalIsWrong", "lukrena8", item("Італія", "1"), "Італія", "і", "італія", false},
     {"PrefixFirstLetter", "prefix", QStringList{QStringLiteral("зробити")}, "зробити", "з", "зробити", true},
     {"PrefixWithTwoLettersTypedIsWrong", "prefix", QStringList{QStringLiteral("сказати")}, "сказати", "сс", "ссказати", false},
     {"PreOrPriThirdLetter", "lukrena14", QStringList{QStringLiteral("прекрасний")}, "прекрасний", "е", "прекрасний", true},

@@ -192,6 +192,8 @@ TEST(Launcher, CloseButtonHoldsTheFocusAndEndsTheMenuByClickSpaceOrEnter)
         SCOPED_TRACE(way);
         Menu menu;
         launcher::StartWindow& w = *menu.window;
+        // The menu shows with the focus on "х", the one control that keys can press.
+        EXPECT_EQ(QApplication::focusWidget(), w.Command8);
         // A click on a heading or the background leaves the focus on "х".
         QTest::mouseClick(w.Label2, Qt::LeftButton);
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(900, 600));

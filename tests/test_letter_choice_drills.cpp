@@ -215,10 +215,10 @@ TEST(LetterChoiceDrills, BadItemsAreNamedWhenTheFileIsLoaded)
         {"prefix", "-1\n", "prefix.txt", "запис 1", "«-1» — не слово"},
         {"prefix", "з\n", "prefix.txt", "запис 1", "«з» — не слово"},
         {"prefix", "зшити\nвзяти\n", "prefix.txt", "запис 2", "стоїть «в», а кнопки ставлять «з» або «с»"},
-        // The buttons put small letters, and the check tells a capital from its small letter.
-        {"lukrena2", "шило,2\nІзмаїл,1\n", "bukva.txt", "запис 2", "не дає слова «Ізмаїл»"},
-        {"lukrena8", "кіно,2\nІспит,1\n", "bukva.txt", "запис 2", "у слові «Іспит»"},
-        {"prefix", "зшити\nСказати\n", "prefix.txt", "запис 2", "у слові «Сказати»"},
+        // The buttons put Ukrainian letters: a Latin capital at the gap that looks like one is none of them.
+        {"lukrena2", "шило,2\nIзмаїл,1\n", "bukva.txt", "запис 2", "не дає слова «Iзмаїл»"},
+        {"lukrena8", "кіно,2\nIспит,1\n", "bukva.txt", "запис 2", "у слові «Iспит»"},
+        {"prefix", "зшити\nCказати\n", "prefix.txt", "запис 2", "у слові «Cказати»"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.items);
@@ -229,6 +229,48 @@ TEST(LetterChoiceDrills, BadItemsAreNamedWhenTheFileIsLoaded)
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.record))) << error.toStdString();
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.what))) << error.toStdString();
         EXPECT_EQ(drill.runtime.ends, 1);
+    }
+}
+
+// A word with a capital at the gap (a name, a first word) loads in every kind of letter drill. The button
+// of that letter puts it in the case of the word, so that its word is judged right; the other button is
+// judged wrong. The captions stay as they are.
+TEST(LetterChoiceDrills, CapitalAtTheGapIsAnsweredByTheButtonOfItsLetter)
+{
+    const struct {
+        const char* drill;
+        const char* item;
+        const char* button;  // the button pressed
+        const char* shown;   // the word (or, with an answer box, the box) after the press
+        bool right;
+    } cases[] = {
+        {"lukrena2", "Ізмаїл,1", "Command4", "Ізмаїл", true},
+        {"lukrena2", "Ізмаїл,1", "Command5", "измаїл", false},
+        {"lukrena6", "Нью-Йорк,5", "Command4", "Нью-Йорк", true},
+        {"lukrena6", "Нью-Йорк,5", "Command5", "Нью-ьорк", false},
+        {"podvoenni", "Ссавці,1,2", "Command4", "Ссавці", true},
+        {"podvoenni", "Ссавці,1,2", "Command5", "Савці", false},
+        {"lukrena8", "Італія,1", "Command4", "І", true},
+        {"lukrena8", "Італія,1", "Command5", "и", false},
+        {"lukrena1", "Естонія,1", "Command4", "Е", true},
+        {"lukrena1", "Естонія,1", "Command5", "и", false},
+        {"prefix", "Сказати", "Command5", "С", true},
+        {"prefix", "Сказати", "Command4", "з", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.drill) + " " + c.item + " " + c.button);
+        AnyDrill drill(QString::fromUtf8(c.drill), QString::fromUtf8(c.item) + u'\n');
+        ASSERT_TRUE(drill.runtime.errors.isEmpty()) << drill.runtime.errors.join(u'\n').toStdString();
+        letterdrills::LetterDrill& w = drill.w();
+        click(w.Command2);
+        const QString captions = drill.button("Command4")->caption() + u'|' + drill.button("Command5")->caption();
+        click(drill.button(c.button));
+        const platform::TextBox* box = drill.control<platform::TextBox>("Text1");
+        EXPECT_EQ(box ? box->text() : drill.label("Label6")->caption(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(drill.button("Command4")->caption() + u'|' + drill.button("Command5")->caption(), captions);
+        click(w.Command6);
+        EXPECT_EQ(w.Label19->caption(), c.right ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(w.Label20->caption(), c.right ? QStringLiteral("0") : QStringLiteral("1"));
     }
 }
 

@@ -53,6 +53,8 @@ IdiomMatchingDrill::IdiomMatchingDrill(const shell::DrillLooks& looks, const she
         box->raise();
     Text6 = platform::makeTextBox(this, QStringLiteral("Text6"), values.keyLinePlace, values.keyLineFont, kRed, kBeige,
                                   Qt::AlignLeft);
+    // The key line is shown from the start and takes typing, but holds no answer.
+    tabAfterFlowButtons(Text6);
     closeButton->raise();
 }
 

@@ -118,8 +118,8 @@ void judge(const drills::Drill& drill, const QStringList& item)
         letterdrills::judgeChoice(*values, item, 4);
         letterdrills::judgeChoice(*values, item, 5);
     } else if (const auto* values = std::get_if<letterdrills::AnswerBoxValues>(&drill.engine)) {
-        letterdrills::judgeBox(*values, item, item.value(0), values->command4.puts);
-        letterdrills::judgeBox(*values, item, item.value(0), values->command5.puts);
+        for (const letterdrills::ChoiceButton* button : {&values->command4, &values->command5})
+            letterdrills::judgeBox(*values, item, item.value(0), letterdrills::boxPuts(*values, item, *button));
     }
 }
 
