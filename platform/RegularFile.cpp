@@ -44,7 +44,8 @@ QByteArray RegularFile::read(qint64 limit)
     char chunk[64 * 1024];
     while (bytes.size() <= limit) {
         const qint64 left = limit - bytes.size();
-        const ssize_t got = ::read(descriptor_, chunk, left < qint64(sizeof chunk) ? std::size_t(left) + 1 : sizeof chunk);
+        const std::size_t wanted = left < qint64(sizeof chunk) ? std::size_t(left) + 1 : sizeof chunk;
+        const ssize_t got = ::read(descriptor_, chunk, wanted);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {

@@ -140,7 +140,8 @@ bool holdsEveryPixel(QByteArrayView bytes)
     bool whole = false;
     if (setjmp(messages.stop) == 0) {
         jpeg_create_decompress(&jpeg);
-        jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+        jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()),
+                     static_cast<unsigned long>(bytes.size()));
         jpeg_read_header(&jpeg, TRUE);
         jpeg_read_coefficients(&jpeg);
         whole = !messages.scanCutShort;
