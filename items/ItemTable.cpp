@@ -2,11 +2,10 @@
 
 #include "items/FieldReader.h"
 #include "items/ItemText.h"
+#include "platform/RegularFile.h"
 #include "platform/Runtime.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace items {
@@ -90,22 +89,29 @@ ItemTable loadItemFile(const QString& path, int fields, int columns, const std::
                        const RecordCheck& check)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    QFile file(path);
-    // A named pipe or a device is never opened: opening it may wait for ever, and reading it never end.
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        throw platform::RunError(
-            QStringLiteral("Не вдалося відкрити файл завдань\n«%1»:\n%2.")
-                .arg(shown, info.exists() ? QStringLiteral("його не можна прочитати")
-                                          : QStringLiteral("такого файлу немає")));
-    }
-    // One byte more than the bound tells a file that is too large, whatever size it claims.
-    const QByteArray bytes = file.read(kMaxItemFileBytes + 1);
-    if (bytes.size() > kMaxItemFileBytes) {
+    platform::RegularFile file(path);
+    const QByteArray bytes = file.read(kMaxItemFileBytes);
+    if (file.problem() == platform::RegularFile::Problem::TooLarge) {
         throw platform::RunError(
             QStringLiteral("Файл завдань\n«%1»\nзавеликий: файл завдань може мати щонайбільше %2 МБ (%3 байтів), "
                            "а цей має більше. Можливо, це не той файл.")
                 .arg(shown, QString::number(kMaxItemFileBytes / (1024 * 1024)), QString::number(kMaxItemFileBytes)));
+    }
+    if (file.problem() != platform::RegularFile::Problem::None) {
+        throw platform::RunError(
+            QStringLiteral("Не вдалося відкрити файл завдань\n«%1»:\n%2.")
+                .arg(shown, file.problem() == platform::RegularFile::Problem::Missing
+                                ? QStringLiteral("такого файлу немає")
+                                : QStringLiteral("його не можна прочитати")));
+    }
+    if (const std::optional<MixedEncoding> mixed = mixedEncoding(bytes)) {
+        const QString utf8 = QStringLiteral("UTF-8");
+        const QString cp1251 = QStringLiteral("Windows-1251");
+        throw platform::RunError(
+            QStringLiteral("Файл завдань «%1», рядок %2: рядок записано в кодуванні %3, а решту файлу — в кодуванні "
+                           "%4. Збережіть увесь файл в одному кодуванні.")
+                .arg(shown, QString::number(mixed->line), mixed->lineIsUtf8 ? utf8 : cp1251,
+                     mixed->lineIsUtf8 ? cp1251 : utf8));
     }
     const QString text = decodeItemText(bytes);
     if (const std::optional<BadCharacter> bad = firstBadCharacter(text)) {

@@ -47,10 +47,10 @@ inline constexpr qint64 kMaxItemFileBytes = 1024 * 1024;
 
 // Reads an item file into a table of `columns` columns, `fields` fields per record; the encoding is the
 // one the file is in (decodeItemText(): Windows-1251 unless the file is UTF-8 or UTF-16).
-// Only a regular file is read: anything else (a named pipe, a device, a folder) is unreadable, as opening
-// it may wait for ever. A missing or unreadable file, a file larger than kMaxItemFileBytes, a character
-// that no item file holds, a 101st record, a file that ends inside a record or an unclosed quote is a
-// run-time error whose message names the file, the record and its line. When the file ends inside a
+// Only a regular file is read, into memory (platform::RegularFile). A missing or unreadable file, a file
+// larger than kMaxItemFileBytes, a file whose lines mix UTF-8 and Windows-1251 (mixedEncoding()), a
+// character that no item file holds, a 101st record, a file that ends inside a record or an unclosed quote
+// is a run-time error whose message names the file, the record and its line. When the file ends inside a
 // record, the message also names the first record that `check` finds wrong, as that is most likely where
 // a field is missing.
 // Fields numbered in `textFields` are kept as written (a key of digits keeps a leading 0); the others

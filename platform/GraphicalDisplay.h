@@ -13,7 +13,9 @@ bool displayNamed(const QByteArray& platforms, const QByteArray& x11Display, con
 
 // Makes the application. Where the environment names no graphical display, or the toolkit cannot open the
 // one it names, the program ends here with a short message on standard error and exit code 1, instead of
-// the toolkit's abort. It reads three environment variables; nothing else is added to the start.
+// the toolkit's abort; so it does where the display takes the connection but the application is not made
+// within 10 seconds (the toolkit itself would wait for the display's answer for ever). Added to the start:
+// three environment variables read, and a timer of the system set and cleared.
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv);
 
 }  // namespace platform

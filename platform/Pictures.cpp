@@ -1,18 +1,19 @@
 #include "platform/Pictures.h"
 
+#include "platform/RegularFile.h"
 #include "platform/RenderedPicture.h"
 #include "platform/Runtime.h"
 #include "platform/WholePicture.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QResource>
 #include <QtDebug>
 #include <cstring>
+#include <limits>
 
 namespace platform {
 
@@ -61,21 +62,41 @@ QString shownPath(const QString& path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-// The picture file at `path`. Where no file has exactly that name, the first file of the same folder (in
-// the order of names) whose name differs only in letter case, as an item file written on Windows may
-// name ZAVD02.PNG for zavd02.png; the folder is read only then. A missing file is a run-time error that
-// names the path as written.
+RunError missingPicture(const QString& path)
+{
+    return RunError(QStringLiteral("Немає файлу малюнка\n«%1».").arg(shownPath(path)));
+}
+
+// The picture file at `path`. Where no file has exactly that name, the first regular file of the same
+// folder (in the order of names) whose name differs only in letter case, as an item file written on
+// Windows may name ZAVD02.PNG for zavd02.png; the folder is read only then. A missing file is a run-time
+// error that names the path as written.
 QString existingPictureFile(const QString& path)
 {
     const QFileInfo file(path);
-    if (file.isFile())
+    if (file.exists())
         return path;
     const QDir folder = file.dir();
     for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
         if (name.compare(file.fileName(), Qt::CaseInsensitive) == 0 && QFileInfo(folder.filePath(name)).isFile())
             return folder.filePath(name);
     }
-    throw RunError(QStringLiteral("Немає файлу малюнка\n«%1».").arg(shownPath(path)));
+    throw missingPicture(path);
+}
+
+// The most memory that the toolkit gives the pixels of one picture, in bytes. It bounds the picture file
+// that is read too: no picture format holds a picture in many more bytes than its pixels take.
+qint64 largestPictureBytes()
+{
+    const int megabytes = QImageReader::allocationLimit();
+    return megabytes > 0 ? qint64(megabytes) << 20 : std::numeric_limits<qint64>::max();
+}
+
+// The memory that the pixels of a picture take as the toolkit decodes it, rows of whole 32-bit words.
+qint64 pixelBytes(QSize size, QImage::Format format)
+{
+    const qint64 bitsPerPixel = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return (size.width() * bitsPerPixel + 31) / 32 * 4 * size.height();
 }
 
 }  // namespace
@@ -120,20 +141,34 @@ void requirePictureFile(const QString& path)
 QImage readPictureFile(const QString& path)
 {
     const QString found = existingPictureFile(path);
-    // The file is read through a mapping where it can be: the bytes are looked at twice, whole and as a
-    // picture, without a copy.
-    QFile file(found);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
-            bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
-        else
-            bytes = file.readAll();
+    const qint64 limit = largestPictureBytes();
+    RegularFile file(found);
+    QByteArray bytes = file.read(limit);
+    switch (file.problem()) {
+    case RegularFile::Problem::None:
+        break;
+    case RegularFile::Problem::Missing:
+        throw missingPicture(path);
+    case RegularFile::Problem::Unreadable:
+        throw RunError(QStringLiteral("Не вдалося відкрити файл малюнка\n«%1»:\nйого не можна прочитати.")
+                           .arg(shownPath(found)));
+    case RegularFile::Problem::TooLarge:
+        throw RunError(QStringLiteral("Файл малюнка\n«%1»\nзавеликий: у ньому %2 байтів, а файл малюнка може мати "
+                                      "щонайбільше %3 МБ. Можливо, це не той файл.")
+                           .arg(shownPath(found), QString::number(file.size()), QString::number(limit >> 20)));
     }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
     QImage image = reader.read();
+    if (image.isNull() && size.isValid() && pixelBytes(size, format) > limit) {
+        throw RunError(QStringLiteral("Малюнок у файлі\n«%1»\nзавеликий: %2 × %3 пікселів. Програма читає лише "
+                                      "малюнки, що займають у пам'яті щонайбільше %4 МБ.")
+                           .arg(shownPath(found), QString::number(size.width()), QString::number(size.height()),
+                                QString::number(limit >> 20)));
+    }
     if (image.isNull() || !isWholePicture(bytes)) {
         throw RunError(QStringLiteral("Файл малюнка\n«%1»\nне вдалося прочитати: він пошкоджений або має формат, "
                                       "якого програма не знає (GIF, PNG, BMP, JPEG).")

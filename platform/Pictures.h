@@ -16,8 +16,9 @@ QPixmap builtInPicture(const QString& resource, int width, int height);
 
 // A picture file of the installation (GIF, PNG, BMP, JPEG), by path; a relative path is resolved against
 // the current folder. Where no file has exactly the name of the path, a file of the same folder whose name
-// differs only in letter case is taken. A file that is missing or cannot be read whole as a picture is a
-// run-time error that names the path as the program tried it.
+// differs only in letter case is taken. The file is read into memory (RegularFile). A file that is missing,
+// that may not be read, that is larger than the toolkit decodes, or that cannot be read whole as a picture
+// is a run-time error that says which and names the path as the program tried it.
 QPixmap pictureFile(const QString& path);
 // The same, read into an image.
 QImage readPictureFile(const QString& path);

@@ -1,7 +1,11 @@
 #include "platform/WholePicture.h"
 
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <jerror.h>
+#include <jpeglib.h>
 
 namespace platform {
 
@@ -30,7 +34,8 @@ qsizetype colourTableSize(unsigned flags)
 }
 
 // A GIF: the header and screen descriptor, then extensions and images, each ending in data sub-blocks,
-// up to the trailer.
+// up to the trailer. The picture is whole once the data of an image has ended: the reader shows it the
+// same without the trailer, and steps over zero bytes that an encoder leaves between the blocks.
 bool isWholeGif(const Bytes& gif)
 {
     qsizetype at = 13 + colourTableSize(gif.byte(10));
@@ -43,28 +48,35 @@ bool isWholeGif(const Bytes& gif)
         }
         return false;
     };
+    bool imageEnded = false;
     while (at < gif.size()) {
         switch (gif.byte(at)) {
         case 0x3B:  // trailer
             return true;
+        case 0x00:  // a stray zero byte
+            ++at;
+            continue;
         case 0x21:  // extension: introducer and label
             at += 2;
+            if (!skipSubBlocks())
+                return false;
             break;
         case 0x2C:  // image descriptor, colour table, the code size of the image data
             at += 10 + colourTableSize(gif.byte(at + 9)) + 1;
+            if (!skipSubBlocks())
+                return false;
+            imageEnded = true;
             break;
         default:
             return false;
         }
-        if (!skipSubBlocks())
-            return false;
     }
-    return false;
+    return imageEnded;
 }
 
 // A JPEG: marker segments from the start of the image to its end (EOI); the data of a scan runs to the
 // next marker that is not a restart marker (a 0xFF within the data is followed by 0).
-bool isWholeJpeg(const Bytes& jpeg)
+bool reachesEndOfImage(const Bytes& jpeg)
 {
     qsizetype at = 2;
     while (at + 1 < jpeg.size()) {
@@ -93,6 +105,53 @@ bool isWholeJpeg(const Bytes& jpeg)
             ++at;
     }
     return false;
+}
+
+// The JPEG library's messages while it reads a picture: an error ends the reading, and the warning that
+// the data of a scan ended before the scan did is kept. Its own manager comes first, as the library
+// knows only that.
+struct JpegMessages {
+    jpeg_error_mgr manager;
+    std::jmp_buf stop;
+    bool scanCutShort = false;
+};
+
+[[noreturn]] void stopReading(j_common_ptr jpeg)
+{
+    std::longjmp(reinterpret_cast<JpegMessages*>(jpeg->err)->stop, 1);
+}
+
+void noteMessage(j_common_ptr jpeg, int level)
+{
+    if (level < 0 && jpeg->err->msg_code == JWRN_HIT_MARKER)
+        reinterpret_cast<JpegMessages*>(jpeg->err)->scanCutShort = true;
+}
+
+// Whether a JPEG without its end marker holds every pixel: the JPEG library reads the data of every scan
+// without running out of it (the coefficients, without drawing them), and in a picture of several scans
+// every coefficient has come to its last bit, as it does in the last scan of an encoder.
+bool holdsEveryPixel(QByteArrayView bytes)
+{
+    jpeg_decompress_struct jpeg{};
+    JpegMessages messages{};
+    jpeg.err = jpeg_std_error(&messages.manager);
+    messages.manager.error_exit = stopReading;
+    messages.manager.emit_message = noteMessage;
+    bool whole = false;
+    if (setjmp(messages.stop) == 0) {
+        jpeg_create_decompress(&jpeg);
+        jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()),
+                     static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&jpeg, TRUE);
+        jpeg_read_coefficients(&jpeg);
+        whole = !messages.scanCutShort;
+        for (int component = 0; jpeg.progressive_mode && component < jpeg.num_components; ++component) {
+            for (int k = 0; k < DCTSIZE2; ++k)
+                whole = whole && jpeg.coef_bits[component][k] == 0;
+        }
+    }
+    jpeg_destroy_decompress(&jpeg);
+    return whole;
 }
 
 // A BMP: the pixels from their place in the file, as many rows as the picture has; packed pixels take the
@@ -138,7 +197,7 @@ bool isWholePicture(QByteArrayView bytes)
     if (picture.startsWith("GIF8"))
         return isWholeGif(picture);
     if (picture.startsWith("\xFF\xD8"))
-        return isWholeJpeg(picture);
+        return reachesEndOfImage(picture) || holdsEveryPixel(bytes);
     if (picture.startsWith("BM"))
         return isWholeBmp(picture);
     return true;

@@ -52,6 +52,23 @@ QString writeBytes(SuiteFolder& suite, const QByteArray& bytes)
     return file.fileName();
 }
 
+QByteArray cp1251(const char* text)
+{
+    return encodeCp1251(QString::fromUtf8(text));
+}
+
+// The message with which the item file is refused at load.
+QString refusal(const QString& path)
+{
+    try {
+        items::loadItemFile(path, 2, 2);
+    } catch (const platform::RunError& error) {
+        return error.message();
+    }
+    ADD_FAILURE() << "the file was read";
+    return {};
+}
+
 // Gap records over several lines with every kind of line end, quotes, blanks, a tab and a number with a
 // leading zero; the first field of the file is a word, so a byte-order mark would show in it.
 const char* const kItems = "кінь,4\r\n\"м'ята, свіжа\",2\nЇжак,\t1\rҐанок,2\n  Єнот , 05\n\"щастя\"\n6\n";
@@ -143,6 +160,7 @@ const BadCase kBad[] = {
     {"Utf16CutInTheMiddleOfACharacter", bytes("\xFF\xFE\x3A\x04,\x00\x31"), 1, "U+FFFD"},
     {"Utf16HalfASurrogatePair", bytes("\xFF\xFE\n\x00\x00\xD8,\x00"), 2, "U+D800"},
     {"PictureFile", bytes("\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR"), 2, "U+001A"},
+    {"DirectionOverride", QByteArray("кінь,4\r\nсвят\u202Eо,3"), 2, "U+202E"},
 };
 
 class BadCharacters : public ::testing::TestWithParam<BadCase> {};
@@ -154,15 +172,10 @@ TEST_P(BadCharacters, AreNamedWithTheFileAndTheLine)
     const BadCase& c = GetParam();
     SuiteFolder suite;
     const QString path = writeBytes(suite, c.bytes);
-    try {
-        items::loadItemFile(path, 2, 2);
-        FAIL() << "the file was read";
-    } catch (const platform::RunError& error) {
-        const QString message = error.message();
-        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
-        EXPECT_TRUE(message.contains(QStringLiteral("рядок %1:").arg(c.line))) << message.toStdString();
-        EXPECT_TRUE(message.contains(QString::fromUtf8(c.code))) << message.toStdString();
-    }
+    const QString message = refusal(path);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("рядок %1:").arg(c.line))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.code))) << message.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemFiles, BadCharacters, ::testing::ValuesIn(kBad),
@@ -179,3 +192,90 @@ TEST(ItemFileCharacters, LinesEndAtCrLfOrCrLfAndTabsAreText)
     // A character beyond U+FFFF is two UTF-16 units, and fine.
     EXPECT_EQ(items::firstBadCharacter(QString::fromUtf8("\xF0\x9F\x98\x80,1")), std::nullopt);
 }
+
+// Characters that show nothing and mean nothing in Ukrainian text are dropped wherever they stand, in
+// every encoding: a byte-order mark where two files were joined, a word processor's soft hyphen (also the
+// byte 0xAD of Windows-1251), the zero-width space, non-joiner and joiner, and the word joiner. What is
+// left is read by the usual rules: a quote opens a field, blanks around a field go, a number is a number.
+TEST(ItemFileCharacters, InvisibleOnesAreDroppedFromEveryField)
+{
+    const QString text = QStringLiteral("кі\u00ADльце,0\u200B4\n"
+                                        "\uFEFF\"м'ята, свіжа\",2\n"
+                                        " \u200Bсвя\u200Cто\u200D ,3\n"
+                                        "сло\u2060во\uFEFF,1\n");
+    const QStringList rows[] = {{"кільце", "4"}, {"м'ята, свіжа", "2"}, {"свято", "3"}, {"слово", "1"}};
+    SuiteFolder suite;
+    for (const Encoding& encoding : kEncodings) {
+        if (!std::string_view(encoding.name).starts_with("Utf"))
+            continue;
+        SCOPED_TRACE(encoding.name);
+        const items::ItemTable table = items::loadItemFile(writeBytes(suite, encoding.encode(text)), 2, 2);
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(table.row(row), rows[row - 1]) << "row " << row;
+    }
+    // Windows-1251 holds only the soft hyphen of these.
+    const items::ItemTable table = items::loadItemFile(
+        writeBytes(suite, encodeCp1251(QStringLiteral("кі\u00ADльце,4\n\u00AD\"м'ята, свіжа\",2\n"))), 2, 2);
+    EXPECT_EQ(table.row(1), rows[0]);
+    EXPECT_EQ(table.row(2), rows[1]);
+}
+
+// Characters that change how the text is shown (direction marks, embeddings, overrides, isolates) and
+// every other format character are refused with their line and code, as other bad characters are.
+TEST(ItemFileCharacters, FormatCharactersThatAreNotDroppedAreBad)
+{
+    const char32_t refused[] = {0x200E, 0x200F, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067,
+                                0x2068, 0x2069, 0x061C, 0x2061, 0xFFF9, 0xE0001};
+    for (const char32_t code : refused) {
+        SCOPED_TRACE(std::to_string(code));
+        const QString text = QStringLiteral("кінь,4\nсвя") + QString::fromUcs4(&code, 1) + QStringLiteral("то,3\n");
+        const auto bad = items::firstBadCharacter(items::decodeItemText(text.toUtf8()));
+        ASSERT_TRUE(bad);
+        EXPECT_EQ(bad->line, 2);
+        EXPECT_EQ(bad->code, code);
+    }
+}
+
+namespace {
+
+struct MixedCase {
+    const char* name;
+    QByteArray bytes;
+    const char* says;
+};
+
+void PrintTo(const MixedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const MixedCase kMixed[] = {
+    {"Utf8FileWithOneWindows1251Line", QByteArray("кінь,4\nсвято,3\n") + cp1251("тонкий,4\n") + QByteArray("маля,2\n"),
+     "рядок 3: рядок записано в кодуванні Windows-1251, а решту файлу — в кодуванні UTF-8."},
+    {"Windows1251FileWithOneUtf8Line", cp1251("кінь,4\r\n") + QByteArray("свято,3\r\n") + cp1251("тонкий,4\r\nмаля,2\r\n"),
+     "рядок 2: рядок записано в кодуванні UTF-8, а решту файлу — в кодуванні Windows-1251."},
+    // The encoding of most lines is the file's, wherever the odd line stands; lines of ASCII fit both.
+    {"OddLineFirst", cp1251("кінь,4\r") + QByteArray("cat,1\rсвято,3\rтонкий,4\r"),
+     "рядок 1: рядок записано в кодуванні Windows-1251, а решту файлу — в кодуванні UTF-8."},
+    {"AsManyLinesOfEach", QByteArray("cat,1\n\nкінь,4\n") + cp1251("свято,3\n"),
+     "рядок 4: рядок записано в кодуванні Windows-1251, а решту файлу — в кодуванні UTF-8."},
+};
+
+class MixedEncodings : public ::testing::TestWithParam<MixedCase> {};
+
+}  // namespace
+
+// A file in which some lines are UTF-8 and others Windows-1251 (a line pasted from another editor) is
+// refused with the first line that does not fit the encoding of the rest, so that the teacher can save
+// the file in one encoding.
+TEST_P(MixedEncodings, AreRefusedWithTheLineThatDoesNotFit)
+{
+    const MixedCase& c = GetParam();
+    SuiteFolder suite;
+    const QString path = writeBytes(suite, c.bytes);
+    EXPECT_EQ(refusal(path), QStringLiteral("Файл завдань «%1», %2 Збережіть увесь файл в одному кодуванні.")
+                                 .arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.says)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemFiles, MixedEncodings, ::testing::ValuesIn(kMixed),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -566,7 +566,7 @@ TEST(PictureChoiceDrills, MarkerPictureCutShortIsRefusedAtLoad)
         files[QString::fromUtf8(name)] = "GIF89a, but no picture follows";
         const PictureDrill unreadable("sinonim", numberedItems(31, 4), files);
         ASSERT_EQ(unreadable.runtime.errors.size(), 1);
-        for (const qsizetype cut : {whole.size() / 2, whole.size() - 1}) {
+        for (const qsizetype cut : {whole.size() / 2, whole.size() - 5}) {
             files[QString::fromUtf8(name)] = whole.left(cut);
             PictureDrill drill("sinonim", numberedItems(31, 4), files);
             ASSERT_EQ(drill.runtime.errors.size(), 1) << cut;

@@ -1,3 +1,4 @@
+#include "FilePermissions.h"
 #include "drills/Catalogue.h"
 #include "platform/Pictures.h"
 #include "platform/Runtime.h"
@@ -6,7 +7,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -137,31 +140,58 @@ QByteArray fileBytes(const QString& path)
     return file.readAll();
 }
 
+// A drawing of 120 x 90 pixels: an orange disc on white.
+QImage drawing()
+{
+    QImage image(120, 90, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setBrush(QColor(246, 149, 69));
+    painter.drawEllipse(10, 10, 80, 60);
+    return image;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The message with which reading the picture file is refused; "read" where it is read.
+QString refusal(const QString& path)
+{
+    try {
+        platform::readPictureFile(path);
+    } catch (const platform::RunError& error) {
+        EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(path))) << error.message().toStdString();
+        return error.message();
+    }
+    return QStringLiteral("read");
+}
+
 }  // namespace
 
 // A picture file cut short is refused with the message of a damaged picture, whatever its format: the
-// marker pictures of the installation (GIF), JPEG (also one written in several scans), BMP and PNG. The
-// reader alone would show a cut GIF, JPEG or BMP without a word, blank or grey where the rest would be.
+// marker pictures of the installation (GIF), JPEG (also one written in several scans), BMP (also one whose
+// rows are padded: 121 pixels of 3 bytes take 364) and PNG. The reader alone would show a cut GIF, JPEG or
+// BMP without a word, blank or grey where the rest would be.
 TEST(PictureFiles, CutShortAreRefusedAsDamaged)
 {
-    QImage drawing(120, 90, QImage::Format_RGB32);
-    drawing.fill(Qt::white);
-    QPainter painter(&drawing);
-    painter.setBrush(QColor(246, 149, 69));
-    painter.drawEllipse(10, 10, 80, 60);
-    painter.end();
+    const QImage drawing = ::drawing();
     const struct {
         const char* name;
         QByteArray bytes;
         bool lastByte;  // whether a file without only its last byte is cut short too
     } pictures[] = {
-        {"2.gif", fileBytes(QStringLiteral(SUITE_SOURCE_DIR "/markers/2.gif")), true},
-        {"3.gif", fileBytes(QStringLiteral(SUITE_SOURCE_DIR "/markers/3.gif")), true},
-        {"4.gif", fileBytes(QStringLiteral(SUITE_SOURCE_DIR "/markers/4.gif")), true},
-        {"a.jpg", pictureBytes(drawing, "jpg"), true},
-        {"progressive.jpg", pictureBytes(drawing, "jpg", true), true},
+        {"2.gif", fileBytes(QStringLiteral(SUITE_SOURCE_DIR "/markers/2.gif")), false},
+        {"3.gif", fileBytes(QStringLiteral(SUITE_SOURCE_DIR "/markers/3.gif")), false},
+        {"4.gif", fileBytes(QStringLiteral(SUITE_SOURCE_DIR "/markers/4.gif")), false},
+        {"a.jpg", pictureBytes(drawing, "jpg"), false},
+        {"progressive.jpg", pictureBytes(drawing, "jpg", true), false},
         {"a.bmp", pictureBytes(drawing, "bmp"), true},
         {"indexed.bmp", pictureBytes(drawing.convertToFormat(QImage::Format_Indexed8), "bmp"), true},
+        {"padded-rows.bmp", pictureBytes(drawing.scaled(121, 90), "bmp"), true},
         {"a.png", pictureBytes(drawing, "png"), false},
     };
     QTemporaryDir folder;
@@ -191,6 +221,86 @@ TEST(PictureFiles, CutShortAreRefusedAsDamaged)
             }
         }
     }
+}
+
+// A GIF that lacks only its trailer, or has a stray zero byte before it, and a JPEG that lacks only its end
+// marker hold every pixel: they are read as the intact picture. The same pictures cut inside their image
+// data are still refused.
+TEST(PictureFiles, WithoutOnlyTheirClosingMarkerAreReadWhole)
+{
+    const QImage drawing = ::drawing();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } pictures[] = {
+        {"2.gif", fileBytes(QStringLiteral(SUITE_SOURCE_DIR "/markers/2.gif"))},
+        {"3.gif", fileBytes(QStringLiteral(SUITE_SOURCE_DIR "/markers/3.gif"))},
+        {"a.jpg", pictureBytes(drawing, "jpg")},
+        {"progressive.jpg", pictureBytes(drawing, "jpg", true)},
+    };
+    QTemporaryDir folder;
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        const QString path = QDir(folder.path()).filePath(QString::fromUtf8(picture.name));
+        writeFile(path, picture.bytes);
+        const QImage intact = platform::readPictureFile(path);
+        const bool gif = picture.bytes.startsWith("GIF8");
+        ASSERT_TRUE(picture.bytes.endsWith(gif ? "\x00\x3B" : "\xFF\xD9"));
+
+        // Without the trailer (0x3B) or the end marker (0xFF 0xD9).
+        writeFile(path, picture.bytes.chopped(gif ? 1 : 2));
+        EXPECT_TRUE(platform::readPictureFile(path) == intact);
+        if (gif) {
+            QByteArray strayZero = picture.bytes;
+            strayZero.insert(strayZero.size() - 1, '\0');
+            writeFile(path, strayZero);
+            EXPECT_TRUE(platform::readPictureFile(path) == intact);
+        }
+        // Cut inside the image data: near its end, in the middle, and before the last scan of a JPEG (where
+        // a JPEG of several scans holds every pixel, but not every bit of each).
+        std::vector<qsizetype> cuts{picture.bytes.size() - 5, picture.bytes.size() / 2};
+        if (!gif)
+            cuts.push_back(picture.bytes.lastIndexOf("\xFF\xDA"));
+        for (const qsizetype cut : cuts) {
+            SCOPED_TRACE(cut);
+            writeFile(path, picture.bytes.left(cut));
+            const QString message = refusal(path);
+            EXPECT_TRUE(message.contains(QStringLiteral("пошкоджений"))) << message.toStdString();
+        }
+    }
+}
+
+// A picture that is there but may not be read, and one larger than the toolkit decodes, are reported as
+// that, not as damaged.
+TEST(PictureFiles, UnreadableAndTooLargeAreSaidSo)
+{
+    QTemporaryDir folder;
+    const QString locked = QDir(folder.path()).filePath(QStringLiteral("locked.png"));
+    ASSERT_TRUE(drawing().save(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    {
+        const FilePermissionsApply asForEveryone;  // root reads any file otherwise
+        EXPECT_EQ(refusal(locked), QStringLiteral("Не вдалося відкрити файл малюнка\n«%1»:\nйого не можна прочитати.")
+                                       .arg(QDir::toNativeSeparators(locked)));
+    }
+
+    // The toolkit decodes pictures of at most 1 MB of pixels here.
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    QImage large(1000, 600, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("large.png"));
+    ASSERT_TRUE(large.save(path));
+    QString message = refusal(path);
+    EXPECT_TRUE(message.contains(QStringLiteral("завеликий: 1000 × 600 пікселів"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("щонайбільше 1 МБ"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("пошкоджений"))) << message.toStdString();
+    // A file larger than that is not read at all.
+    writeFile(path, fileBytes(path) + QByteArray(1024 * 1024, '\0'));
+    message = refusal(path);
+    EXPECT_TRUE(message.contains(QStringLiteral("завеликий: у ньому %1 байтів").arg(QFileInfo(path).size())))
+        << message.toStdString();
+    QImageReader::setAllocationLimit(limit);
 }
 
 // Every picture of the sample installation is whole.

@@ -18,7 +18,10 @@
 #include <memory>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,4 +228,39 @@ TEST(GraphicalDisplay, ProgramWithoutDisplaySaysSoAndEndsWithCodeOne)
         EXPECT_TRUE(errors.contains(QStringLiteral("Не вдалося відкрити графічний дисплей"))) << errors.toStdString();
         EXPECT_FALSE(errors.contains(QStringLiteral("Reinstalling"))) << errors.toStdString();
     }
+}
+
+// A display that takes the connection and never answers (here a port of the X displays that is listened on
+// and never read) ends the program after a bounded wait, with a message and exit code 1.
+TEST(GraphicalDisplay, DisplayThatNeverAnswersEndsTheProgram)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int display = 0;
+    for (int candidate = 500; candidate < 600 && display == 0; ++candidate) {
+        address.sin_port = htons(std::uint16_t(6000 + candidate));  // X display n listens on port 6000 + n
+        if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            display = candidate;
+    }
+    ASSERT_NE(display, 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral("127.0.0.1:%1").arg(display));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(SUITE_BUILD_DIR "/lukrena5/lukrena5"), {});
+    const bool ended = program.waitForFinished(30000);
+    ::close(listener);
+    ASSERT_TRUE(ended) << "the program still waits for the display";
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(program.exitCode(), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Не вдалося відкрити графічний дисплей: він не відповів за 10 секунд.")))
+        << errors.toStdString();
 }

@@ -1,10 +1,10 @@
 // The libFuzzer target of the item reader. Every input is the bytes of an item file, and goes through
-// everything that reads one: the decoder and the check for characters that no item file holds, the field
-// reader with its stored texts and whole numbers, and the load of every drill of the suite (the item file
-// read into the table and the drill's own check of the rows that it asks). The rows that a drill accepts
-// are judged with both choice buttons and shown as its first question, and every whole number in the
-// input goes through the gap words and answer-box layouts as a position. Nothing may crash, hang, leak or
-// take over a second.
+// everything that reads one: the decoder, the checks for lines in mixed encodings and for characters that
+// no item file holds, the field reader with its stored texts and whole numbers, and the load of every
+// drill of the suite (the item file read into the table and the drill's own check of the rows that it
+// asks). The rows that a drill accepts are judged with both choice buttons and shown as its first
+// question, and every whole number in the input goes through the gap words and answer-box layouts as a
+// position. Nothing may crash, hang, leak or take over a second.
 #include "drills/Catalogue.h"
 #include "items/FieldReader.h"
 #include "items/ItemTable.h"
@@ -152,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
 
+    items::mixedEncoding(bytes);
     const QString text = items::decodeItemText(bytes);
     items::firstBadCharacter(text);
     items::FieldReader reader(text);
