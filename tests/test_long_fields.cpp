@@ -1,6 +1,7 @@
 // A field of any length or content in an item file: the message about it quotes only its start and says
 // how long it is, so that it is short and shows at once, and it quotes the field as it is written.
 #include "LetterDrillHarness.h"
+#include "items/ItemTable.h"
 
 namespace {
 
@@ -43,6 +44,26 @@ TEST(LongFields, MessagesQuoteTheirStartAndLength)
         EXPECT_LT(message.size(), 600) << message.left(1000).toStdString();
         EXPECT_EQ(drill.runtime.ends, 1);
     }
+}
+
+// A field of up to 60 characters is quoted whole; a longer one by its first 60 and its length. The cut never
+// splits a character of two UTF-16 code units (an emoji): it leaves the whole character out.
+TEST(LongFields, QuotesCutAfterSixtyCharactersBetweenWholeCharacters)
+{
+    const QString emoji = QStringLiteral("\U0001F600");
+    const auto zh = [](int count) { return QString(count, u'ж'); };
+    const struct {
+        const char* name;
+        QString field;
+        QString quoted;
+    } cases[] = {
+        {"sixty", zh(60), "«" + zh(60) + "»"},
+        {"sixty-one", zh(61), "«" + zh(60) + "…» (усього знаків у полі: 61)"},
+        {"emoji at 59 and 60", zh(58) + emoji + "кінь", "«" + zh(58) + emoji + "…» (усього знаків у полі: 64)"},
+        {"emoji at 60 and 61", zh(59) + emoji + "кінь", "«" + zh(59) + "…» (усього знаків у полі: 65)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(items::quoted(c.field), c.quoted) << c.name;
 }
 
 // A field that holds what looks like a place for a value ("%2") is quoted as written, and the message
