@@ -63,7 +63,7 @@ TEST(LongFields, QuotesCutAfterSixtyCharactersBetweenWholeCharacters)
         {"emoji at 60 and 61", zh(59) + emoji + "кінь", "«" + zh(59) + "…» (усього знаків у полі: 65)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(items::quoted(c.field), c.quoted) << c.name;
+        EXPECT_EQ(items::quoted(c.field).toStdString(), c.quoted.toStdString()) << c.name;
 }
 
 // A field that holds what looks like a place for a value ("%2") is quoted as written, and the message
@@ -79,6 +79,7 @@ TEST(LongFields, PercentSignsInAFieldAreQuotedAsWritten)
         {"lukrena5", "кі%2нь,%3\n", "«кі%2нь»", "від 1 до 7"},
         {"lukrena1", "%3%2ки,2\n", "«%3%2ки»", "(буква 2)"},
         {"lukrena3", "%2,2\n", "«%2»", "щонайменше 3 букви"},
+        {"podvoenni", "тонна,3,%2\n", "«%2»", "у слові «тонна»"},
         {"lukrena", "кінь,%2,4\n", "«%2»", "щонайбільше з 4 цифр"},
         {"frazeologizm", "а,б,в,г,д,е,є,ж,%2\n", "«%2»", "а символів у ньому: 2"},
         {"lukrena9", "%2.png,абвг,answer1.png\n", "«img/%2.png»", "(поле 1)"},
@@ -91,4 +92,14 @@ TEST(LongFields, PercentSignsInAFieldAreQuotedAsWritten)
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.field))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
     }
+}
+
+// The message about an item names its file as written, also in a folder whose name holds "%2".
+TEST(LongFields, PercentSignsInAFolderNameAreNamedAsWritten)
+{
+    EXPECT_EQ(items::itemProblem(QStringLiteral("/home/вчитель/5 клас %2/lukrena5/bukva.txt"), 3, 7,
+                                 QStringLiteral("вид подвоєння «4» у слові «тонна» має бути 1 або 2."))
+                  .toStdString(),
+              "Файл завдань «/home/вчитель/5 клас %2/lukrena5/bukva.txt», запис 3 (рядок 7): "
+              "вид подвоєння «4» у слові «тонна» має бути 1 або 2.");
 }
