@@ -1,6 +1,7 @@
 // A field of any length or content in an item file: the message about it quotes only its start and says
 // how long it is, so that it is short and shows at once, and it quotes the field as it is written.
 #include "LetterDrillHarness.h"
+#include "items/ItemTable.h"
 
 namespace {
 
@@ -45,6 +46,26 @@ TEST(LongFields, MessagesQuoteTheirStartAndLength)
     }
 }
 
+// A field of up to 60 characters is quoted whole; a longer one by its first 60 and its length. The cut never
+// splits a character of two UTF-16 code units (an emoji): it leaves the whole character out.
+TEST(LongFields, QuotesCutAfterSixtyCharactersBetweenWholeCharacters)
+{
+    const QString emoji = QStringLiteral("\U0001F600");
+    const auto zh = [](int count) { return QString(count, u'ж'); };
+    const struct {
+        const char* name;
+        QString field;
+        QString quoted;
+    } cases[] = {
+        {"sixty", zh(60), "«" + zh(60) + "»"},
+        {"sixty-one", zh(61), "«" + zh(60) + "…» (усього знаків у полі: 61)"},
+        {"emoji at 59 and 60", zh(58) + emoji + "кінь", "«" + zh(58) + emoji + "…» (усього знаків у полі: 64)"},
+        {"emoji at 60 and 61", zh(59) + emoji + "кінь", "«" + zh(59) + "…» (усього знаків у полі: 65)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(items::quoted(c.field).toStdString(), c.quoted.toStdString()) << c.name;
+}
+
 // A field that holds what looks like a place for a value ("%2") is quoted as written, and the message
 // keeps its other values: the parts of a message are put in all at once, not one after another.
 TEST(LongFields, PercentSignsInAFieldAreQuotedAsWritten)
@@ -58,6 +79,7 @@ TEST(LongFields, PercentSignsInAFieldAreQuotedAsWritten)
         {"lukrena5", "кі%2нь,%3\n", "«кі%2нь»", "від 1 до 7"},
         {"lukrena1", "%3%2ки,2\n", "«%3%2ки»", "(буква 2)"},
         {"lukrena3", "%2,2\n", "«%2»", "щонайменше 3 букви"},
+        {"podvoenni", "тонна,3,%2\n", "«%2»", "у слові «тонна»"},
         {"lukrena", "кінь,%2,4\n", "«%2»", "щонайбільше з 4 цифр"},
         {"frazeologizm", "а,б,в,г,д,е,є,ж,%2\n", "«%2»", "а символів у ньому: 2"},
         {"lukrena9", "%2.png,абвг,answer1.png\n", "«img/%2.png»", "(поле 1)"},
@@ -70,4 +92,14 @@ TEST(LongFields, PercentSignsInAFieldAreQuotedAsWritten)
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.field))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
     }
+}
+
+// The message about an item names its file as written, also in a folder whose name holds "%2".
+TEST(LongFields, PercentSignsInAFolderNameAreNamedAsWritten)
+{
+    EXPECT_EQ(items::itemProblem(QStringLiteral("/home/вчитель/5 клас %2/lukrena5/bukva.txt"), 3, 7,
+                                 QStringLiteral("вид подвоєння «4» у слові «тонна» має бути 1 або 2."))
+                  .toStdString(),
+              "Файл завдань «/home/вчитель/5 клас %2/lukrena5/bukva.txt», запис 3 (рядок 7): "
+              "вид подвоєння «4» у слові «тонна» має бути 1 або 2.");
 }

@@ -15,12 +15,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,6 +160,48 @@ TEST(InstanceLock, ALockWhoseProgramWasKilledNeverBlocks)
     ::waitpid(holder, nullptr, 0);
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Zembrola.lock"))));
     EXPECT_FALSE(platform::InstanceLock(QStringLiteral("Zembrola"), folder.path()).heldByAnother());
+}
+
+// A launcher that starts at the very instant another one has found itself alone, while that one changes its
+// whole lock into a share (flock() lets go of the lock before it takes the share), must still see it:
+// it waits at the gate until the other holds its share.
+TEST(InstanceLock, TwoLaunchersStartingTogetherSeeEachOther)
+{
+    QTemporaryDir folder;
+    const auto openFile = [&](const char* name) {
+        return ::open(QFile::encodeName(folder.filePath(QString::fromUtf8(name))).constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    };
+    // The first launcher, caught between finding itself alone and holding its share: it holds the gate
+    // and nothing of the lock.
+    const int gate = openFile("Zembrola.gate");
+    const int lock = openFile("Zembrola.lock");
+    ASSERT_GE(gate, 0);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(gate, LOCK_EX), 0);
+    // The system's list of locks shows a lock that this process waits for: the second launcher at the gate.
+    const QString lockList = QStringLiteral("/proc/locks");
+    ASSERT_TRUE(QFile(lockList).open(QIODevice::ReadOnly));
+    const auto waitsAtTheGate = [&] {
+        QFile locks(lockList);
+        locks.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : locks.readAll().split('\n')) {
+            const QList<QByteArray> words = line.simplified().split(' ');
+            if (words.size() > 5 && words[1] == "->" && words[5] == QByteArray::number(::getpid()))
+                return true;
+        }
+        return false;
+    };
+    auto second = std::async(std::launch::async, [&] {
+        return platform::InstanceLock(QStringLiteral("Zembrola"), folder.path()).heldByAnother();
+    });
+    while (second.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && !waitsAtTheGate()) {
+    }
+    // The first launcher holds its share and lets go of the gate.
+    EXPECT_EQ(::flock(lock, LOCK_SH), 0);
+    ::close(gate);
+    EXPECT_TRUE(second.get());
+    ::close(lock);
 }
 
 // The lock lies in this user's own runtime folder, never in a folder that all users share, and does not
