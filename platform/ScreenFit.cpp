@@ -153,7 +153,7 @@ void fitShownWindows(QRect area)
     for (ScreenPlace* place : QList(places)) {
         if (!place->window().isVisible())
             continue;
-        const bool wasActive = place->onScreen().isActiveWindow();
+        const bool wasActive = QApplication::activeWindow() == &place->onScreen();
         if (wasActive)
             active = place;
         shownAnew = place->fitShown(area, wasActive) || shownAnew;
