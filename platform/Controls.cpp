@@ -338,6 +338,7 @@ void Form::paintEvent(QPaintEvent*)
 
 void Form::centreOnScreen()
 {
+    screenPlace_.keepCentredOnScreen();
     const QRect area = screenArea();
     if (area.isEmpty())
         return;
@@ -355,6 +356,7 @@ void Form::showCentred()
 
 void Form::centreOver(const QWidget& other)
 {
+    screenPlace_.keepCentredOver(other);
     QRect place = geometry();
     place.moveCenter(placeOnScreen(other).center());
     move(place.topLeft());

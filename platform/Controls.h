@@ -206,6 +206,8 @@ public:
     void setBackPicture(const QPixmap& picture);
     double widthTwips() const { return width_; }
     double heightTwips() const { return height_; }
+    // Centres the window on the screen's area, or over another window as the screen shows it; it is
+    // centred so again wherever it is fitted to the screen anew.
     void centreOnScreen();
     void centreOver(const QWidget& other);
     // Shows the window centred on the screen, in front and active.

@@ -233,7 +233,7 @@ bool ScreenPlace::fit(QRect area)
     if (area.isEmpty())
         return false;
     const bool wasScaled = view_ != nullptr;
-    const QPoint centre = placeOnScreen(window_).center();
+    const QPoint centre = centreIn(area);
     const double scale = fitScale(window_.size(), area.size());
     if (scale < 1.0) {
         if (!view_)
@@ -246,6 +246,27 @@ bool ScreenPlace::fit(QRect area)
         window_.move(keptInside(place, area).topLeft());
     }
     return wasScaled != (view_ != nullptr);
+}
+
+void ScreenPlace::keepCentredOnScreen()
+{
+    centredOnScreen_ = true;
+    centredOver_ = nullptr;
+}
+
+void ScreenPlace::keepCentredOver(const QWidget& other)
+{
+    centredOnScreen_ = false;
+    centredOver_ = &other;
+}
+
+QPoint ScreenPlace::centreIn(QRect area) const
+{
+    if (centredOver_)
+        return placeOnScreen(*centredOver_).center();
+    if (centredOnScreen_)
+        return area.center();
+    return placeOnScreen(window_).center();
 }
 
 // ---- ScaledView

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <memory>
@@ -41,8 +42,9 @@ void fitShownWindows(QRect area);
 class ScaledView;
 
 // Where a window of its own shows on the screen: on its own, one pixel per pixel, where it fits in the
-// screen's area for windows, centred where it stands and moved inside the area where it sticks out; else
-// scaled down in a view, centred where the window stands and kept inside the area.
+// screen's area for windows, and moved inside the area where it sticks out; else scaled down in a view,
+// kept inside the area. Each time it is fitted it is centred as it was placed: on the screen's area, over
+// another window as the screen shows that one, or else where it stands.
 class ScreenPlace {
 public:
     ScreenPlace(QWidget& window, bool taskBarButton);
@@ -54,6 +56,9 @@ public:
     void beforeShowing();
     // Shows or hides the window's view with the window.
     void showWith(bool visible);
+    // How the window is centred each time it is fitted.
+    void keepCentredOnScreen();
+    void keepCentredOver(const QWidget& other);
     // Brings the window, as the screen shows it, in front and makes it active.
     void bringToFront();
     // Fits the shown window to `area` again; true where it now shows in another way (scaled or not). It
@@ -68,9 +73,14 @@ private:
     // Fits the window to `area`; true where it moved into a view or out of one.
     bool fit(QRect area);
 
+    // Where the window's centre goes in `area`.
+    QPoint centreIn(QRect area) const;
+
     QWidget& window_;
     bool taskBarButton_;
     std::unique_ptr<ScaledView> view_;
+    bool centredOnScreen_ = false;
+    QPointer<const QWidget> centredOver_;
 };
 
 }  // namespace platform

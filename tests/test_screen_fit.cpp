@@ -273,8 +273,13 @@ TEST(ScreenFit, ShownWindowsAreFittedAgainWhenTheScreensAreaChangesAndTheRunGoes
         const int seconds = w.Label11->caption().toInt();
         w.Timer1->fire();
         EXPECT_EQ(w.Label11->caption().toInt(), seconds + 1);
+        EXPECT_LE((drillOnScreen.frameGeometry().center() - c.area.center()).manhattanLength(), 1)
+            << "the drill is centred on the screen";
         EXPECT_TRUE(rules->isVisible());
         EXPECT_TRUE(c.area.contains(onScreen(*rules).frameGeometry()));
+        EXPECT_LE((onScreen(*rules).frameGeometry().center() - drillOnScreen.frameGeometry().center()).manhattanLength(),
+                  1)
+            << "the rules window is centred over the drill";
         EXPECT_TRUE(c.area.contains(message.frameGeometry()));
     }
     // The pupil's choice is judged as before.
