@@ -1,7 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/DesktopWindows.h"
 #include "platform/Pictures.h"
-#include "platform/ScreenFit.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -293,9 +293,8 @@ void Timer::setEnabled(bool on)
 Form::Form(QWidget* parent, double width, double height, bool taskBarButton)
     // A window with a parent stays a window of its own on the screen where its parent is shown scaled
     // down, rather than a part of the parent's view.
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget |
-                          (taskBarButton ? Qt::Widget : Qt::Tool)),
-      width_(width), height_(height)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget | windowKind(taskBarButton)),
+      width_(width), height_(height), screenPlace_(*this, taskBarButton)
 {
     setFixedSize(twipsToPixels(width), twipsToPixels(height));
     // Only controls that can be pressed or typed in take the focus: a click on the window, a label or a
@@ -312,11 +311,10 @@ Form::~Form() = default;
 
 void Form::setVisible(bool visible)
 {
-    if (visible && !scaledView_ && fitsWindowsToScreen())
-        scaledView_ = ScaledView::fitToScreen(*this);
+    if (visible)
+        screenPlace_.beforeShowing();
     QWidget::setVisible(visible);
-    if (scaledView_)
-        scaledView_->showWith(visible);
+    screenPlace_.showWith(visible);
 }
 
 void Form::setBackColor(std::uint32_t ole)
@@ -340,6 +338,7 @@ void Form::paintEvent(QPaintEvent*)
 
 void Form::centreOnScreen()
 {
+    screenPlace_.keepCentredOnScreen();
     const QRect area = screenArea();
     if (area.isEmpty())
         return;
@@ -352,12 +351,12 @@ void Form::showCentred()
 {
     centreOnScreen();
     show();
-    raise();
-    activateWindow();
+    bringToFront();
 }
 
 void Form::centreOver(const QWidget& other)
 {
+    screenPlace_.keepCentredOver(other);
     QRect place = geometry();
     place.moveCenter(placeOnScreen(other).center());
     move(place.topLeft());

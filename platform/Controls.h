@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Looks.h"
+#include "platform/ScreenFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,6 @@
 // Controls of the drill windows, placed in twips and coloured with OLE colour values. Each keeps its
 // place in twips (left edges may fall on half twips) and lays itself out in pixels from it.
 namespace platform {
-
-class ScaledView;
 
 // Sets one colour of a control's palette to an OLE colour.
 void setPaletteColour(QWidget& widget, QPalette::ColorRole role, std::uint32_t ole);
@@ -195,7 +194,8 @@ private:
 };
 
 // A borderless window of fixed size in twips, centred on the screen when first shown. Where the program
-// fits its windows to the screen, a window larger than the screen's area is shown scaled down.
+// fits its windows to the screen, a window larger than the screen's area is shown scaled down, also when
+// the screen changes while it is shown.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -206,10 +206,14 @@ public:
     void setBackPicture(const QPixmap& picture);
     double widthTwips() const { return width_; }
     double heightTwips() const { return height_; }
+    // Centres the window on the screen's area, or over another window as the screen shows it; it is
+    // centred so again wherever it is fitted to the screen anew.
     void centreOnScreen();
     void centreOver(const QWidget& other);
     // Shows the window centred on the screen, in front and active.
     void showCentred();
+    // Brings the shown window in front and makes it active, also where it shows scaled down.
+    void bringToFront() { screenPlace_.bringToFront(); }
     // The button that the Escape key presses while it is shown.
     void setCancelButton(QPushButton* button) { cancel_ = button; }
     void setVisible(bool visible) override;
@@ -222,7 +226,7 @@ private:
     double height_;
     QPixmap backPicture_;
     QPushButton* cancel_ = nullptr;
-    std::unique_ptr<ScaledView> scaledView_;
+    ScreenPlace screenPlace_;
 };
 
 }  // namespace platform

@@ -1,18 +1,44 @@
 #include "platform/ScreenFit.h"
 
+#include "platform/DesktopWindows.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
-#include <QGuiApplication>
+#include <QGraphicsView>
 #include <QScreen>
 #include <algorithm>
 
 namespace platform {
 
+// The frameless window on screen that shows a window scaled down: of the same kind (with or without a
+// task-bar button), title and icon. Closing it closes the window.
+class ScaledView : public QGraphicsView {
+public:
+    ScaledView(QWidget& window, bool taskBarButton);
+    // Hands the window back: the view does not own it.
+    ~ScaledView() override;
+
+    // Shows the window scaled by `scale`, centred on `centre` and kept inside `area`.
+    void place(double scale, QPoint centre, QRect area);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget& window_;
+    bool taskBarButton_;
+    QGraphicsProxyWidget* proxy_;
+};
+
 namespace {
 
 bool fitting = false;
+
+// Every window of its own that the program fits to the screen.
+QList<ScreenPlace*> places;
 
 // Holds a window in its view. As on the screen, a release goes to the control that took the press, even
 // where that control ignores the press (a label does).
@@ -38,6 +64,39 @@ protected:
     }
 };
 
+// Shows a window, or the view of one, that is not shown on the screen yet.
+void showOnScreen(QWidget& window, bool taskBarButton)
+{
+    if (!taskBarButton)
+        keepOffTaskBar(window);
+    window.QWidget::setVisible(true);
+}
+
+// Fits the shown windows again once the screen has told all of its change: a screen that goes away is
+// still there while it says so.
+void fitShownWindowsSoon()
+{
+    QMetaObject::invokeMethod(qApp, [] { fitShownWindows(screenArea()); }, Qt::QueuedConnection);
+}
+
+void watchScreen(QScreen* screen)
+{
+    QObject::connect(screen, &QScreen::availableGeometryChanged, qApp, &fitShownWindowsSoon);
+}
+
+// A handful of connections, made before the first window shows, and no work until the screen changes.
+void watchScreens()
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        watchScreen(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, [](QScreen* screen) {
+        watchScreen(screen);
+        fitShownWindowsSoon();
+    });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, &fitShownWindowsSoon);
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, qApp, &fitShownWindowsSoon);
+}
+
 }  // namespace
 
 double fitScale(QSize window, QSize available)
@@ -61,7 +120,12 @@ bool fitsWindowsToScreen()
 
 void setFitWindowsToScreen(bool on)
 {
+    static bool watching = false;
     fitting = on;
+    if (on && !watching && qApp) {
+        watchScreens();
+        watching = true;
+    }
 }
 
 QRect screenArea()
@@ -80,30 +144,134 @@ QRect placeOnScreen(const QWidget& window)
     return window.frameGeometry();
 }
 
-std::unique_ptr<ScaledView> ScaledView::fitToScreen(QWidget& window)
+void fitShownWindows(QRect area)
 {
-    // Embedding shows the window once more: it is then in its view already.
-    if (window.graphicsProxyWidget())
-        return nullptr;
-    const QRect area = screenArea();
-    const double scale = fitScale(window.size(), area.size());
-    if (scale < 1.0)
-        return std::unique_ptr<ScaledView>(new ScaledView(window, scale));
-    if (!area.isEmpty())
-        window.move(keptInside(window.geometry(), area).topLeft());
-    return nullptr;
-}
-
-void ScaledView::showWith(bool visible)
-{
-    setVisible(visible);
-    if (visible) {
-        raise();
-        activateWindow();
+    if (!fitting || area.isEmpty())
+        return;
+    ScreenPlace* active = nullptr;
+    bool shownAnew = false;
+    for (ScreenPlace* place : QList(places)) {
+        if (!place->window().isVisible())
+            continue;
+        const bool wasActive = QApplication::activeWindow() == &place->onScreen();
+        if (wasActive)
+            active = place;
+        shownAnew = place->fitShown(area, wasActive) || shownAnew;
+    }
+    // A window shown anew may have taken the keys, or left none with them.
+    if (active && shownAnew)
+        active->bringToFront();
+    // A message box is small: it is only moved inside the area.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Dialog)
+            window->move(keptInside(window->frameGeometry(), area).topLeft());
     }
 }
 
-ScaledView::ScaledView(QWidget& window, double scale) : window_(window)
+// ---- ScreenPlace
+
+ScreenPlace::ScreenPlace(QWidget& window, bool taskBarButton) : window_(window), taskBarButton_(taskBarButton)
+{
+    places.append(this);
+}
+
+ScreenPlace::~ScreenPlace()
+{
+    places.removeOne(this);
+}
+
+void ScreenPlace::beforeShowing()
+{
+    // Going into its view, which shows it there, the window is fitted already.
+    if (window_.graphicsProxyWidget() && !view_)
+        return;
+    if (fitting)
+        fit(screenArea());
+    if (!view_ && !taskBarButton_ && !window_.isVisible())
+        keepOffTaskBar(window_);
+}
+
+void ScreenPlace::showWith(bool visible)
+{
+    if (!view_ || visible == view_->isVisible())
+        return;
+    if (visible)
+        showOnScreen(*view_, taskBarButton_);
+    else
+        view_->hide();
+}
+
+void ScreenPlace::bringToFront()
+{
+    onScreen().raise();
+    onScreen().activateWindow();
+}
+
+QWidget& ScreenPlace::onScreen() const
+{
+    return view_ ? *view_ : window_;
+}
+
+bool ScreenPlace::fitShown(QRect area, bool active)
+{
+    if (!fit(area))
+        return false;
+    // The window shows in another way now: in its new view, or on its own again, where the toolkit takes
+    // it for shown already. It takes the keys only where it had them.
+    if (!view_)
+        window_.QWidget::setVisible(false);
+    QWidget& shown = onScreen();
+    const bool quiet = shown.testAttribute(Qt::WA_ShowWithoutActivating);
+    shown.setAttribute(Qt::WA_ShowWithoutActivating, !active);
+    showOnScreen(shown, taskBarButton_);
+    shown.setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    return true;
+}
+
+bool ScreenPlace::fit(QRect area)
+{
+    if (area.isEmpty())
+        return false;
+    const bool wasScaled = view_ != nullptr;
+    const QPoint centre = centreIn(area);
+    const double scale = fitScale(window_.size(), area.size());
+    if (scale < 1.0) {
+        if (!view_)
+            view_ = std::make_unique<ScaledView>(window_, taskBarButton_);
+        view_->place(scale, centre, area);
+    } else {
+        view_.reset();
+        QRect place(QPoint(), window_.size());
+        place.moveCenter(centre);
+        window_.move(keptInside(place, area).topLeft());
+    }
+    return wasScaled != (view_ != nullptr);
+}
+
+void ScreenPlace::keepCentredOnScreen()
+{
+    centredOnScreen_ = true;
+    centredOver_ = nullptr;
+}
+
+void ScreenPlace::keepCentredOver(const QWidget& other)
+{
+    centredOnScreen_ = false;
+    centredOver_ = &other;
+}
+
+QPoint ScreenPlace::centreIn(QRect area) const
+{
+    if (centredOver_)
+        return placeOnScreen(*centredOver_).center();
+    if (centredOnScreen_)
+        return area.center();
+    return placeOnScreen(window_).center();
+}
+
+// ---- ScaledView
+
+ScaledView::ScaledView(QWidget& window, bool taskBarButton) : window_(window), taskBarButton_(taskBarButton)
 {
     setWindowFlags(window.windowFlags());
     setWindowTitle(window.windowTitle());
@@ -113,17 +281,9 @@ ScaledView::ScaledView(QWidget& window, double scale) : window_(window)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRenderHint(QPainter::SmoothPixmapTransform);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTransform(QTransform::fromScale(scale, scale));
 
     // The window stands at the top-left corner of the scene; the view takes its place on the screen.
-    const QRect area = screenArea();
-    const QSize size = (QSizeF(window.size()) * scale).toSize().boundedTo(area.size());
-    QRect place(QPoint(), size);
-    place.moveCenter(window.geometry().center());
     window.move(0, 0);
-    setFixedSize(size);
-    move(keptInside(place, area).topLeft());
-
     auto* scene = new QGraphicsScene(this);
     proxy_ = new WindowProxy(nullptr, window.windowFlags());
     proxy_->setWidget(&window);
@@ -144,6 +304,16 @@ ScaledView::~ScaledView()
 {
     if (proxy_->widget())
         proxy_->setWidget(nullptr);
+}
+
+void ScaledView::place(double scale, QPoint centre, QRect area)
+{
+    setTransform(QTransform::fromScale(scale, scale));
+    const QSize size = (QSizeF(window_.size()) * scale).toSize().boundedTo(area.size());
+    QRect place(QPoint(), size);
+    place.moveCenter(centre);
+    setFixedSize(size);
+    move(keptInside(place, area).topLeft());
 }
 
 void ScaledView::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #include "shell/DrillWindow.h"
 
 #include "platform/Builders.h"
+#include "platform/DesktopWindows.h"
 #include "platform/Pictures.h"
 #include "shell/RulesWindow.h"
 #include "shell/ScoreRules.h"
@@ -247,15 +248,13 @@ void DrillWindow::showRules()
 {
     if (!rules_) {
         const RulesLooks& looks = looks_.rules;
-        rules_ = new RulesWindow(looks,
-                                 platform::builtInPicture(QStringLiteral(":/rules.svg"), looks.pictureWidth,
-                                                          looks.pictureHeight),
-                                 this);
+        rules_ = std::make_unique<RulesWindow>(
+            looks, platform::builtInPicture(QStringLiteral(":/rules.svg"), looks.pictureWidth, looks.pictureHeight),
+            platform::parentForPlacingOver(*this));
         rules_->centreOver(*this);
     }
     rules_->show();
-    rules_->raise();
-    rules_->activateWindow();
+    rules_->bringToFront();
 }
 
 void DrillWindow::closeEvent(QCloseEvent* event)

@@ -34,7 +34,7 @@ public:
     void load();
 
     // The rules window once "Правила" has made it.
-    RulesWindow* rulesWindow() const { return rules_; }
+    RulesWindow* rulesWindow() const { return rules_.get(); }
 
     platform::Frame* Frame2;
     platform::Label* Label14;
@@ -108,7 +108,7 @@ private:
     const DrillLooks& looks_;
     platform::Runtime& runtime_;
     DrillRun run_;
-    RulesWindow* rules_ = nullptr;  // a child window of this one
+    std::unique_ptr<RulesWindow> rules_;
     QList<QWidget*> afterFlowButtons_;
 };
 

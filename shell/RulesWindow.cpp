@@ -4,8 +4,8 @@
 
 namespace shell {
 
-RulesWindow::RulesWindow(const RulesLooks& looks, const QPixmap& picture, QWidget* drillWindow)
-    : platform::Form(drillWindow, looks.width, looks.height, false)
+RulesWindow::RulesWindow(const RulesLooks& looks, const QPixmap& picture, QWidget* parent)
+    : platform::Form(parent, looks.width, looks.height, false)
 {
     setObjectName(QStringLiteral("pravil"));
     setWindowTitle(looks.caption);

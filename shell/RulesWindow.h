@@ -5,13 +5,14 @@
 
 namespace shell {
 
-// The window that shows the rule of the drill's topic as a picture, with the one button "Закрити". It is a
-// child window of the drill window, which the desktop keeps it over. Closed from outside (the window
+// The window that shows the rule of the drill's topic as a picture, with the one button "Закрити". The
+// drill window does not own it (only where the desktop places no window without a parent is it the drill
+// window's child): a click on the drill window brings that in front. Closed from outside (the window
 // manager's close), it only hides, as "Закрити" does.
 class RulesWindow : public platform::Form {
     Q_OBJECT
 public:
-    RulesWindow(const RulesLooks& looks, const QPixmap& picture, QWidget* drillWindow);
+    RulesWindow(const RulesLooks& looks, const QPixmap& picture, QWidget* parent);
 
     platform::CommandButton* Command1;  // "Закрити"
 };

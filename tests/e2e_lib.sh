@@ -7,6 +7,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 command -v Xvfb >/dev/null 2>&1 || skip "no X server can be started: Xvfb is not installed (Debian package xvfb)"
 command -v xdotool >/dev/null 2>&1 || fail "xdotool is not installed (Debian package xdotool; scripts/install-deps)"
+command -v xprop >/dev/null 2>&1 || fail "xprop is not installed (Debian package x11-utils; scripts/install-deps)"
 
 work=$(mktemp -d)
 pids=""
@@ -85,6 +86,25 @@ click_at() {
     [ -z "${window_twips:-}" ] || { pixels=$WIDTH twips=$window_twips; }
     xdotool mousemove "$((X + $1 * pixels / twips))" "$((Y + $2 * pixels / twips))" click 1
 }
+
+# owned <window>: the window names an owner (WM_TRANSIENT_FOR), above which window managers keep it.
+owned() { xprop -id "$1" WM_TRANSIENT_FOR | grep -q 'window id'; }
+# off_task_bar <window>: the window asks the task bar to leave it out.
+off_task_bar() { xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR'; }
+# no_task_bar_button <window> <what>: the window has no task-bar button, and no owner either.
+no_task_bar_button() {
+    ! owned "$1" || fail "$2 is owned by another window, which window managers keep it above"
+    off_task_bar "$1" || fail "$2 does not ask to be left out of the task bar"
+}
+# above <window> <other>: the first window stands in front of the second (the server lists the top first).
+above() {
+    stack=$(xwininfo -root -children)
+    first=$(echo "$stack" | grep -n "^ *$(printf '0x%x' "$1") " | cut -d: -f1)
+    second=$(echo "$stack" | grep -n "^ *$(printf '0x%x' "$2") " | cut -d: -f1)
+    [ -n "$first" ] && [ -n "$second" ] && [ "$first" -lt "$second" ]
+}
+# focused <window>: the window has the keys.
+focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
 # message: a message box "Помилка користувача" shows.
 message() { xdotool search --onlyvisible --name '^Помилка користувача$' >/dev/null 2>&1; }

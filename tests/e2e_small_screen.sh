@@ -3,8 +3,10 @@
 # panel takes. The menu (954 x 716 pixels) and the drills show scaled down, wholly inside the rest of the
 # screen, and take clicks where their controls are drawn: a menu item starts a drill; in sinonim, whose
 # item file holds one item, "Старт", a pick and then the result button return to the menu; in lukrena
-# "Правила" opens the rules window, which lies inside the screen too, its "Закрити" closes it and the
-# drill's "х" returns to the menu; the menu's "х" ends it.
+# "Правила" opens the rules window, which lies inside the screen too, centred over the drill; once the drill
+# is brought in front of it, "Правила" brings it in front again, with the keys; its "Закрити" closes it and
+# the drill's "х" returns to the menu; the menu's "х" ends it. The menu and the rules window have no
+# task-bar button and no owner.
 # Usage: e2e_small_screen.sh <laid-out suite folder>
 set -eu
 
@@ -55,6 +57,7 @@ back_to_menu() {
 pids="$pids $!"
 menu
 no_message || fail "the launcher warned of a second launcher that does not run"
+no_task_bar_button "$window" "the menu"
 echo "the menu shows scaled down inside the screen"
 
 # Menu item 13 (top 6960, 1695 wide); "Старт" at 5700, 6840 (1815 x 615), the first marker button at
@@ -70,7 +73,8 @@ echo "sinonim showed scaled down and its result button, clicked where drawn, ret
 # Menu item 1 (top 2600, 5535 wide); "Старт" at 5760, 7200, "Правила" at 240, 600 (1815 x 615); the rules
 # window (13290 x 10020) and its "Закрити" at 5858, 9480 (1575 x 495); "х" at 12600, 100 (375 x 360).
 drill_from_menu 2600 5535 lukrena 13155 9630
-drill_window=$window drill_x=$X drill_y=$Y drill_width=$WIDTH
+drill_window=$window drill_x=$X drill_y=$Y drill_width=$WIDTH drill_height=$HEIGHT
+in_drill() { X=$drill_x Y=$drill_y WIDTH=$drill_width window_twips=13155; }
 click_at $((5760 + 1815 / 2)) $((7200 + 615 / 2))
 sleep 0.3
 click_at $((240 + 1815 / 2)) $((600 + 615 / 2))
@@ -81,13 +85,29 @@ eval "$(xdotool getwindowgeometry --shell "$rules")"
 window=$rules
 [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 800 ] && [ $((Y + HEIGHT)) -le 570 ] ||
     fail "the rules window of lukrena (${WIDTH}x$HEIGHT at $X,$Y) does not lie inside the screen"
-window_twips=13290
+[ $((2 * X + WIDTH - 2 * drill_x - drill_width)) -le 2 ] && [ $((2 * drill_x + drill_width - 2 * X - WIDTH)) -le 2 ] &&
+    [ $((2 * Y + HEIGHT - 2 * drill_y - drill_height)) -le 2 ] &&
+    [ $((2 * drill_y + drill_height - 2 * Y - HEIGHT)) -le 2 ] ||
+    fail "the rules window of lukrena (${WIDTH}x$HEIGHT at $X,$Y) is not centred over the drill" \
+        "(${drill_width}x$drill_height at $drill_x,$drill_y)"
+no_task_bar_button "$rules" "the rules window of lukrena"
+rules_x=$X rules_y=$Y rules_width=$WIDTH
+# A click on the drill brings it in front (here, with no window manager, the test raises it); "Правила"
+# then brings the rules window in front again, and gives it the keys.
+xdotool windowraise "$drill_window"
+wait_for "the drill of lukrena did not come in front of its rules window" above "$drill_window" "$rules"
+in_drill
+click_at $((240 + 1815 / 2)) $((600 + 615 / 2))
+wait_for "\"Правила\" did not bring the rules window of lukrena in front of the drill" above "$rules" "$drill_window"
+wait_for "\"Правила\" did not give the rules window of lukrena the keys" focused "$rules"
+X=$rules_x Y=$rules_y WIDTH=$rules_width window_twips=13290
 click_at $((5858 + 1575 / 2)) $((9480 + 495 / 2))
 rules_hidden() { ! rules_shown; }
 wait_for "\"Закрити\" did not close the rules window of lukrena" rules_hidden
-X=$drill_x Y=$drill_y WIDTH=$drill_width window_twips=13155
+in_drill
 back_to_menu 12600 100 375 360 lukrena
-echo "lukrena's rules window lay inside the screen, \"Закрити\" closed it, and the drill's \"х\" returned to the menu"
+echo "lukrena's rules window lay inside the screen, centred over the drill, came in front again on \"Правила\"," \
+    "\"Закрити\" closed it, and the drill's \"х\" returned to the menu"
 
 # The menu's "х" at 13560, 120 (375 x 360).
 click_at $((13560 + 375 / 2)) $((120 + 360 / 2))

@@ -119,10 +119,11 @@ TEST(SoftSignDrill, RulesWindowOpensOnceAndTheDrillStaysUsable)
     ASSERT_NE(rules, nullptr);
     EXPECT_TRUE(rules->isVisible());
     EXPECT_EQ(rules->size(), QSize(775, 583));
-    // A window of its own, the drill window's child, which the desktop places over it: centred over it.
+    // A window of its own that the drill window does not own, so that a click on the drill window brings
+    // that in front: centred over it.
     EXPECT_TRUE(rules->isWindow());
-    EXPECT_EQ(rules->parentWidget(), &w);
-    EXPECT_EQ(rules->windowHandle()->transientParent(), w.windowHandle());
+    EXPECT_EQ(rules->parentWidget(), nullptr);
+    EXPECT_EQ(rules->windowHandle()->transientParent(), nullptr);
     EXPECT_LE((rules->frameGeometry().center() - w.frameGeometry().center()).manhattanLength(), 1);
     EXPECT_EQ(rules->Command1->caption(), QStringLiteral("Закрити"));
     click(w.Command7);
