@@ -621,7 +621,7 @@ TEST(MatchingDrills, BadItemsAreNamedAtLoad)
          {"запис 2", "малюнок відповіді", "gone.png"}},
         {"lukrena9", "task1.png,абвг,\n", {"запис 1", "малюнок відповіді", "поле 3", "порожнє"}},
         {"lukrena9", "task1.png,абвг,broken.png\n", {"запис 1", "broken.png", "не вдалося прочитати"}},
-        // All pictures are read at once; the first record in the file with one that cannot be read is named.
+        // All pictures are read at once, before the pupil's first click; the first record in the file with one that cannot be read is named.
         {"lukrena9", "task1.png,абвг,answer1.png\ntask2.png,абвг,answer2.png\nbroken.png,абвг,answer1.png\n"
                      "task1.png,абвг,broken.png\n",
          {"запис 3", "малюнок завдання «broken.png»"}},
@@ -641,6 +641,8 @@ TEST(MatchingDrills, BadItemsAreNamedAtLoad)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.items);
         Matching<> drill(QString::fromUtf8(c.drill), QString::fromUtf8(c.items), 2);
+        // The pictures are read once the window has shown its first frame.
+        QTest::qWaitFor([&] { return drill.runtime.ends > 0; }, 2000);
         ASSERT_EQ(drill.runtime.errors.size(), 1);
         for (const char* part : c.says)
             EXPECT_TRUE(drill.errors().contains(QString::fromUtf8(part))) << drill.errors().toStdString();

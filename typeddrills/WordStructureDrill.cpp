@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <utility>
 
 namespace typeddrills {
 
@@ -61,9 +62,16 @@ std::optional<QString> WordStructureDrill::itemProblem(const QStringList& item) 
 
 void WordStructureDrill::loadDrillFiles()
 {
-    // Reading every picture takes a moment, so it is done as soon as the window is up, before the
-    // pupil's first click is handled: a damaged picture is still named before the run begins.
-    QTimer::singleShot(0, this, [this] { guarded([this] { readAskedPictures(); }); });
+    picturesToRead_ = true;
+}
+
+void WordStructureDrill::paintEvent(QPaintEvent* event)
+{
+    MatchingDrill::paintEvent(event);
+    // Reading every picture takes a moment, so it waits for the window's first frame, and is done before
+    // the pupil's first click is handled: a damaged picture is still named before the run begins.
+    if (std::exchange(picturesToRead_, false))
+        QTimer::singleShot(0, this, [this] { guarded([this] { readAskedPictures(); }); });
 }
 
 void WordStructureDrill::readAskedPictures() const

@@ -15,7 +15,8 @@ struct WordStructureValues {
 // shows the answer picture. The item: task picture, answer key, answer picture; the pictures are named
 // by file within the picture folder, which is found through the current folder (the suite folder when
 // the menu started the drill). At load every picture of the rows that can be asked must be there, and
-// right after the window is shown each is read, so that a damaged picture is named before the run begins.
+// right after the window's first frame each is read, so that a damaged picture is named before the run
+// begins.
 class WordStructureDrill : public MatchingDrill {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ protected:
     void clearQuestion() override;
     void showQuestion(const QStringList& item) override;
     void showRightAnswer(const QStringList& item) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // What is wrong with the picture that field 1 or 3 names; `read` also reads the whole picture.
@@ -35,6 +37,7 @@ private:
     void readAskedPictures() const;
 
     WordStructureValues values_;
+    bool picturesToRead_ = false;
 };
 
 }  // namespace typeddrills
