@@ -1,9 +1,12 @@
 #include "platform/WholePicture.h"
 
+#include <QLibrary>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <type_traits>
 #include <jerror.h>
 #include <jpeglib.h>
 
@@ -127,30 +130,64 @@ void noteMessage(j_common_ptr jpeg, int level)
         reinterpret_cast<JpegMessages*>(jpeg->err)->scanCutShort = true;
 }
 
+// The functions of the JPEG library that the check below calls. The library is loaded only when a JPEG
+// without its end marker is met, which few files are: the programs start without it.
+struct JpegLibrary {
+    decltype(&jpeg_std_error) stdError;
+    decltype(&jpeg_CreateDecompress) createDecompress;
+    decltype(&jpeg_mem_src) memorySource;
+    decltype(&jpeg_read_header) readHeader;
+    decltype(&jpeg_read_coefficients) readCoefficients;
+    decltype(&jpeg_destroy_decompress) destroyDecompress;
+};
+
+const JpegLibrary* jpegLibrary()
+{
+    static const std::optional<JpegLibrary> library = []() -> std::optional<JpegLibrary> {
+        QLibrary file(QStringLiteral("jpeg"), JPEG_LIB_VERSION);
+        const auto find = [&file](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(file.resolve(name));
+            return function != nullptr;
+        };
+        JpegLibrary found{};
+        if (find(found.stdError, "jpeg_std_error") && find(found.createDecompress, "jpeg_CreateDecompress") &&
+            find(found.memorySource, "jpeg_mem_src") && find(found.readHeader, "jpeg_read_header") &&
+            find(found.readCoefficients, "jpeg_read_coefficients") &&
+            find(found.destroyDecompress, "jpeg_destroy_decompress"))
+            return found;
+        return std::nullopt;
+    }();
+    return library ? &*library : nullptr;
+}
+
 // Whether a JPEG without its end marker holds every pixel: the JPEG library reads the data of every scan
 // without running out of it (the coefficients, without drawing them), and in a picture of several scans
-// every coefficient has come to its last bit, as it does in the last scan of an encoder.
+// every coefficient has come to its last bit, as it does in the last scan of an encoder. Without the
+// library nothing can tell, and the picture counts as cut short.
 bool holdsEveryPixel(QByteArrayView bytes)
 {
+    const JpegLibrary* library = jpegLibrary();
+    if (!library)
+        return false;
     jpeg_decompress_struct jpeg{};
     JpegMessages messages{};
-    jpeg.err = jpeg_std_error(&messages.manager);
+    jpeg.err = library->stdError(&messages.manager);
     messages.manager.error_exit = stopReading;
     messages.manager.emit_message = noteMessage;
     bool whole = false;
     if (setjmp(messages.stop) == 0) {
-        jpeg_create_decompress(&jpeg);
-        jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()),
-                     static_cast<unsigned long>(bytes.size()));
-        jpeg_read_header(&jpeg, TRUE);
-        jpeg_read_coefficients(&jpeg);
+        library->createDecompress(&jpeg, JPEG_LIB_VERSION, sizeof jpeg);
+        library->memorySource(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()),
+                              static_cast<unsigned long>(bytes.size()));
+        library->readHeader(&jpeg, TRUE);
+        library->readCoefficients(&jpeg);
         whole = !messages.scanCutShort;
         for (int component = 0; jpeg.progressive_mode && component < jpeg.num_components; ++component) {
             for (int k = 0; k < DCTSIZE2; ++k)
                 whole = whole && jpeg.coef_bits[component][k] == 0;
         }
     }
-    jpeg_destroy_decompress(&jpeg);
+    library->destroyDecompress(&jpeg);
     return whole;
 }
 
